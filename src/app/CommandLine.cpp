@@ -1,0 +1,82 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+template <typename T> std::optional<T> parseWhole(const std::string& text) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> parseSeconds(const std::string& text) {
+    // from_chars for floats is not in every standard library we build with; strtof with a
+    // full-consumption check does the same job.
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    float v = std::strtof(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+std::string usageText() {
+    return "usage: hivebreak [options]\n"
+           "  --help             show this help and exit\n"
+           "  --version          show the version and exit\n"
+           "  --headless         run without a window or audio device, with a fixed frame time\n"
+           "  --frames N         run N frames, then exit\n"
+           "  --seed N           fixed random seed (a whole number >= 0)\n"
+           "  --data-dir DIR     folder for preferences and logs\n"
+           "                     (default: $HIVEBREAK_DATA_DIR, else the per-user data folder)\n"
+           "  --dt SECONDS       frame time when headless (default 0.0333333, that is 1/30 s)\n";
+}
+
+engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            (void)what;
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--frames") {
+            auto v = value("N");
+            if (!v) return UsageError{"--frames needs a number of frames"};
+            auto n = parseWhole<std::int64_t>(*v);
+            if (!n || *n < 0) return UsageError{"--frames needs a whole number >= 0, not '" + *v + "'"};
+            o.frames = *n;
+        } else if (a == "--seed") {
+            auto v = value("N");
+            if (!v) return UsageError{"--seed needs a number"};
+            auto n = parseWhole<std::uint64_t>(*v);
+            if (!n) return UsageError{"--seed needs a whole number >= 0, not '" + *v + "'"};
+            o.seed = *n;
+        } else if (a == "--data-dir") {
+            auto v = value("DIR");
+            if (!v || v->empty()) return UsageError{"--data-dir needs a folder"};
+            o.dataDir = std::filesystem::path(*v);
+        } else if (a == "--dt") {
+            auto v = value("SECONDS");
+            if (!v) return UsageError{"--dt needs a frame time in seconds"};
+            auto dt = parseSeconds(*v);
+            if (!dt || *dt <= 0.0f || *dt > 1.0f)
+                return UsageError{"--dt needs a frame time above 0 and at most 1 second, not '" + *v + "'"};
+            o.dt = *dt;
+        } else {
+            return UsageError{"unknown option '" + a + "'"};
+        }
+    }
+    return o;
+}
+
+} // namespace app

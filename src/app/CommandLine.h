@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Result.h"
+
+namespace app {
+
+// What the command line asked for.
+struct Options {
+    bool help = false;
+    bool version = false;
+    // No window and no audio device; the frame time is fixed.
+    bool headless = false;
+    // Run this many frames, then exit 0.
+    std::optional<std::int64_t> frames;
+    // Fixed seed of the random source.
+    std::optional<std::uint64_t> seed;
+    // Where preferences and logs live.
+    std::optional<std::filesystem::path> dataDir;
+    // Fixed frame time when headless, seconds.
+    float dt = 1.0f / 30.0f;
+};
+
+// A command line that cannot be run: the one line to show before the usage.
+struct UsageError {
+    std::string message;
+};
+
+// Reads the arguments (without the program name).
+engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::string>& args);
+// The usage text, one option per line.
+std::string usageText();
+
+} // namespace app

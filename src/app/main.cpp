@@ -1,0 +1,82 @@
+// Hivebreak: start-up, the main loop and shut-down.
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/AssetFolder.h"
+#include "app/CommandLine.h"
+#include "app/FramePacer.h"
+#include "app/SceneTableLoader.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "platform/DataFolder.h"
+#include "platform/PreferenceStore.h"
+
+namespace {
+
+int run(const app::Options& options, const char* argv0) {
+    using engine::Log;
+    std::filesystem::path dataDir = platform::DataFolder::resolve(options.dataDir);
+    if (auto made = platform::DataFolder::ensureExists(dataDir); !made) {
+        std::cerr << "hivebreak: " << made.error().describe() << "\n";
+        return 1;
+    }
+    if (!Log::openFile(dataDir / "hivebreak.log"))
+        Log::warning("cannot write the log file in " + dataDir.string() + "; logging to the terminal only");
+
+    platform::PreferenceStore::Installation prefs(std::make_unique<platform::PreferenceStore>(dataDir));
+
+    engine::EngineConfig config;
+    config.assetRoot = app::AssetFolder::find(argv0);
+    config.seed = options.seed ? *options.seed
+                               : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::Engine engine(config);
+
+    auto table = app::SceneTableLoader::load(engine.resources());
+    if (!table) {
+        std::cerr << "hivebreak: " << table.error().describe() << "\n";
+        return 1;
+    }
+    engine.scenes().setTable(table.value());
+    if (!engine.scenes().loadSceneNow(0)) {
+        std::cerr << "hivebreak: the first scene cannot be loaded (see the log)\n";
+        return 1;
+    }
+
+    // Until there is a window, both modes run the same loop; the windowed one in real time.
+    app::FramePacer pacer(engine.time().targetFrameRate() > 0 ? engine.time().targetFrameRate() : 30);
+    const float dt = options.headless ? options.dt : pacer.frameTime();
+    std::int64_t frames = 0;
+    while (!engine.quitRequested() && (!options.frames || frames < *options.frames)) {
+        int due = options.headless ? 1 : pacer.waitForNextFrame();
+        for (int i = 0; i < due && !engine.quitRequested() && (!options.frames || frames < *options.frames); ++i) {
+            engine.tick(dt);
+            ++frames;
+        }
+    }
+    platform::PreferenceStore::instance().save();
+    return engine.exitCode();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = app::parseCommandLine(args);
+    if (!parsed) {
+        std::cerr << "hivebreak: " << parsed.error().message << "\n" << app::usageText();
+        return 2;
+    }
+    const app::Options& options = parsed.value();
+    if (options.help) {
+        std::cout << app::usageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "Hivebreak " << HB_VERSION << "\n";
+        return 0;
+    }
+    return run(options, argc > 0 ? argv[0] : nullptr);
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Asset paths: forward-slash relative names inside the assets folder, such as
+// "Prefabs/Levels/Mayan/00". Anything that could leave the folder is refused.
+class AssetPath {
+public:
+    // Empty if `path` is a safe asset path, otherwise the reason it is refused.
+    static std::string problem(std::string_view path);
+    // True if `path` is a safe asset path.
+    static bool isSafe(std::string_view path) { return problem(path).empty(); }
+};
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// What went wrong while loading data: the file, the place inside it (a JSON pointer such as
+// "/children/2/components/0/goalKills", or "line 3, column 7"), and the reason.
+struct LoadError {
+    std::string file;
+    std::string where;
+    std::string reason;
+
+    // "file: where: reason", the one line shown to players and developers.
+    std::string describe() const;
+};
+
+} // namespace engine
