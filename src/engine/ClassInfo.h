@@ -86,6 +86,8 @@ template <typename A> std::optional<std::decay_t<A>> fromValue(const Value& v) {
     } else if constexpr (std::is_same_v<D, int>) {
         if (auto* i = std::get_if<int>(&v)) return *i;
         if (auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+        if (auto* f = std::get_if<float>(&v); f && *f == static_cast<float>(static_cast<int>(*f)))
+            return static_cast<int>(*f);
     } else if constexpr (std::is_same_v<D, float>) {
         if (auto* f = std::get_if<float>(&v)) return *f;
         if (auto* i = std::get_if<int>(&v)) return static_cast<float>(*i);

@@ -73,7 +73,7 @@ int Scheduler::sequenceCount(const Component& host) const {
 }
 
 void Scheduler::resumeSequences(const Time& time) {
-    const std::int64_t frame = time.frameCount();
+    const std::int64_t frame = ++pass_;
     const std::size_t n = sequences_.size();
     for (std::size_t i = 0; i < n; ++i) {
         std::shared_ptr<SequenceState> s = sequences_[i];
@@ -81,12 +81,12 @@ void Scheduler::resumeSequences(const Time& time) {
         bool ready = false;
         switch (s->wait) {
         case WaitKind::None: ready = false; break;
-        case WaitKind::Frame: ready = s->waitFrame < frame; break;
-        case WaitKind::ScaledSeconds: ready = s->waitFrame < frame && time.time() + kTimeSlack >= s->until; break;
+        case WaitKind::Frame: ready = s->waitFrame <= frame; break;
+        case WaitKind::ScaledSeconds: ready = s->waitFrame <= frame && time.time() + kTimeSlack >= s->until; break;
         case WaitKind::UnscaledSeconds:
-            ready = s->waitFrame < frame && time.unscaledTime() + kTimeSlack >= s->until;
+            ready = s->waitFrame <= frame && time.unscaledTime() + kTimeSlack >= s->until;
             break;
-        case WaitKind::Until: ready = s->waitFrame < frame && (!s->predicate || s->predicate()); break;
+        case WaitKind::Until: ready = s->waitFrame <= frame && (!s->predicate || s->predicate()); break;
         case WaitKind::OtherSequence: {
             auto other = s->awaited.lock();
             ready = !other || !other->alive();

@@ -44,6 +44,8 @@ public:
     // True if `host` has a pending call named `name`, or any named call if `name` is empty.
     bool isInvoking(const Component& host, std::string_view name) const;
 
+    // Number of resume passes so far; a wait set during pass n is first tested in pass n + 1.
+    std::int64_t pass() const { return pass_; }
     // Main loop: resumes the sequences whose wait is over.
     void resumeSequences(const Time& time);
     // Main loop: runs the delayed calls that are due.
@@ -67,6 +69,7 @@ private:
     static void finish(SequenceState& s);
 
     const Time& time_;
+    std::int64_t pass_ = 0;
     std::vector<std::shared_ptr<SequenceState>> sequences_;
     std::vector<DelayedCall> calls_;
 };

@@ -10,7 +10,7 @@ SequenceState& stateOf(Sequence::Handle h) { return *h.promise().state; }
 void setWait(Sequence::Handle h, WaitKind kind) {
     SequenceState& s = stateOf(h);
     s.wait = kind;
-    s.waitFrame = Engine::instance().time().frameCount();
+    s.waitFrame = Engine::instance().scheduler().pass() + 1;
 }
 
 } // namespace

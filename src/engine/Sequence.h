@@ -77,7 +77,7 @@ struct SequenceState {
     double until = 0.0;
     std::function<bool()> predicate;
     std::weak_ptr<SequenceState> awaited;
-    std::int64_t waitFrame = -1;
+    std::int64_t waitFrame = -1; // first resume pass in which the wait may end
     bool running = false;
     bool stopped = false;
     bool finished = false;

@@ -30,7 +30,7 @@ public:
 
     // Stores `value` under `key`, replacing any earlier value of any type.
     void setInt(const std::string& key, int value);
-    // Stores `value` under `key` (any float, bit-exact on disk), replacing any earlier value.
+    // Stores `value` under `key` (exact on disk; a NaN keeps only its sign), replacing any earlier value.
     void setFloat(const std::string& key, float value);
     // Stores `value` (any bytes) under `key`, replacing any earlier value of any type.
     void setString(const std::string& key, std::string value);

@@ -1,0 +1,50 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ObjectLoader.h"
+#include "engine/Template.h"
+
+namespace hbtest {
+
+// A live engine on the test assets folder, quiet on stderr, with a log capture.
+class EngineFixture : public ::testing::Test {
+protected:
+    EngineFixture() {
+        engine::Log::setEchoToStderr(false);
+        engine::EngineConfig config;
+        config.assetRoot = HB_TEST_DATA_DIR "/assets";
+        config.seed = 1234;
+        engine_ = std::make_unique<engine::Engine>(config);
+    }
+    ~EngineFixture() override {
+        engine_.reset();
+        engine::Log::setEchoToStderr(true);
+    }
+
+    engine::Engine& engine() { return *engine_; }
+    // One frame of 1/30 s (or `dt`).
+    void tick(float dt = 1.0f / 30.0f) { engine_->tick(dt); }
+    void ticks(int n, float dt = 1.0f / 30.0f) { for (int i = 0; i < n; ++i) engine_->tick(dt); }
+    // A template built from JSON text; fails the test on a load error.
+    std::shared_ptr<engine::Template> templateFrom(const std::string& json) {
+        auto parsed = engine::parseJson(json, "test.json");
+        EXPECT_TRUE(parsed.ok()) << (parsed.ok() ? "" : parsed.error().describe());
+        if (!parsed) return nullptr;
+        auto tree = engine::ObjectLoader::readTree(parsed.value(), "test.json", &engine_->resources());
+        EXPECT_TRUE(tree.ok()) << (tree.ok() ? "" : tree.error().describe());
+        if (!tree) return nullptr;
+        return std::make_shared<engine::Template>(tree.value(), "");
+    }
+
+    engine::Log::Capture log;
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+} // namespace hbtest
