@@ -38,7 +38,8 @@ SceneObject& TemplatePool::makeCopy(const engine::Template& original, Pool& pool
         made = copy.get();
     }
     pool.copies.push_back(made->weak_from_this());
-    owners_[made] = &original;
+    if (!active) pool.free.push_back(made->weak_from_this());
+    owners_[made] = Owner{&original, made->weak_from_this()};
     return *made;
 }
 
@@ -53,29 +54,37 @@ SceneObject* TemplatePool::take(const engine::Template* original, engine::Vec3 p
     auto it = pools_.find(original);
     if (it == pools_.end()) return &Engine::instance().instantiate(*original, position, rotation);
     Pool& pool = it->second;
-    std::erase_if(pool.copies, [](const std::weak_ptr<SceneObject>& w) { return w.expired(); });
-    for (auto& w : pool.copies) {
-        auto o = w.lock();
-        if (!isFree(o)) continue;
-        o->transform().setPosition(position);
-        o->transform().setRotation(rotation);
-        o->setActive(true);
-        return o.get();
+    std::shared_ptr<SceneObject> found;
+    while (!found && !pool.free.empty()) {
+        auto o = pool.free.back().lock();
+        pool.free.pop_back();
+        if (isFree(o)) found = std::move(o);
     }
-    return &makeCopy(*original, pool, true, position, rotation);
+    if (!found) {
+        // Copies switched off by other means than recycle count as free too.
+        std::erase_if(pool.copies, [](const std::weak_ptr<SceneObject>& w) { return w.expired(); });
+        for (auto& w : pool.copies) {
+            auto o = w.lock();
+            if (isFree(o)) { found = std::move(o); break; }
+        }
+    }
+    if (!found) return &makeCopy(*original, pool, true, position, rotation);
+    found->transform().setPosition(position);
+    found->transform().setRotation(rotation);
+    found->setActive(true);
+    return found.get();
 }
 
 void TemplatePool::recycle(SceneObject& object) {
     auto it = owners_.find(&object);
     if (it != owners_.end()) {
-        auto pool = pools_.find(it->second);
-        if (pool != pools_.end()) {
-            for (auto& w : pool->second.copies) {
-                if (w.lock().get() == &object) {
-                    object.setActive(false);
-                    return;
-                }
+        auto pool = pools_.find(it->second.original);
+        if (pool != pools_.end() && it->second.copy.lock().get() == &object) {
+            if (object.activeSelf()) {
+                object.setActive(false);
+                pool->second.free.push_back(it->second.copy);
             }
+            return;
         }
         owners_.erase(it); // a stale entry: the address now belongs to another object
     }

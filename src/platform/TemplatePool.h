@@ -52,13 +52,19 @@ public:
 private:
     struct Pool {
         std::vector<std::weak_ptr<engine::SceneObject>> copies;
+        // Copies given back, most recent last; checked again when taken.
+        std::vector<std::weak_ptr<engine::SceneObject>> free;
     };
     engine::SceneObject& makeCopy(const engine::Template& original, Pool& pool, bool active,
                                   engine::Vec3 position, engine::Quaternion rotation);
     static bool isFree(const std::shared_ptr<engine::SceneObject>& o);
 
     std::unordered_map<const engine::Template*, Pool> pools_;
-    std::unordered_map<const engine::SceneObject*, const engine::Template*> owners_;
+    struct Owner {
+        const engine::Template* original;
+        std::weak_ptr<engine::SceneObject> copy; // tells a live copy from a reused address
+    };
+    std::unordered_map<const engine::SceneObject*, Owner> owners_;
 };
 
 } // namespace platform
