@@ -7,8 +7,9 @@ namespace engine {
 // that game code uses. Seconds throughout.
 class Time {
 public:
-    // Scaled length of the current frame (0 while the time scale is 0).
-    float deltaTime() const { return deltaTime_; }
+    // Scaled length of the current frame (0 while the time scale is 0); inside a fixed step,
+    // the fixed step length.
+    float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     // Real length of the current frame, whatever the time scale.
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     // Scaled seconds since the start (advances by deltaTime each frame).
@@ -23,7 +24,7 @@ public:
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     // Sets the fixed step length; values <= 0 are ignored.
     void setFixedDeltaTime(float step) { if (step > 0.0f) fixedDeltaTime_ = step; }
-    // Frames begun since the start; the first frame is 0... after it ends, 1.
+    // Frames finished since the start (0 during the first frame).
     std::int64_t frameCount() const { return frameCount_; }
     // The frame rate the game asks for (frames per second; -1 = as fast as possible).
     int targetFrameRate() const { return targetFrameRate_; }

@@ -40,6 +40,8 @@ struct LifecycleCase {
     Journal expected;
 };
 
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+
 class LifecycleTest : public hbtest::EngineFixture, public ::testing::WithParamInterface<LifecycleCase> {
 public:
     void tickOnce() { tick(); }

@@ -197,6 +197,24 @@ TEST_F(SequenceTest, RepeatingCallsFreezeAtTimeScaleZeroAndStopWithTheObject) {
     EXPECT_FALSE(host().isInvoking("Ping"));
 }
 
+// Notes the frame time each step sees.
+class StepClock : public engine::Component {
+public:
+    void onFixedStep() override { fixed.push_back(engine::Engine::instance().time().deltaTime()); }
+    void onFrame() override { frame.push_back(engine::Engine::instance().time().deltaTime()); }
+    std::vector<float> fixed, frame;
+};
+HB_COMPONENT(StepClock);
+
+TEST_F(SequenceTest, FixedStepsSeeTheStepLengthFramesTheFrameTime) {
+    auto* clock = engine().createObject("Clock").addComponent<StepClock>();
+    tick(1.0f / 30.0f);
+    tick(0.025f); // one and a half steps: one step now, the half carried over
+    tick(0.025f);
+    EXPECT_EQ(clock->fixed, (std::vector<float>(2 + 1 + 2, 1.0f / 60.0f)));
+    EXPECT_EQ(clock->frame, (std::vector<float>{1.0f / 30.0f, 0.025f, 0.025f}));
+}
+
 TEST_F(SequenceTest, TimeAndRandomFollowTheirRules) {
     engine().time().setTimeScale(0.5f);
     tick(0.1f);

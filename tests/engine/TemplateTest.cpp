@@ -99,6 +99,8 @@ struct BadData {
     const char* reasonFragment;
 };
 
+void PrintTo(const BadData& b, std::ostream* os) { *os << b.where; }
+
 class LoaderErrorTest : public hbtest::EngineFixture, public ::testing::WithParamInterface<BadData> {};
 
 TEST_P(LoaderErrorTest, NamesFilePlaceAndReason) {
