@@ -1,0 +1,19 @@
+#include "engine/input/Keyboard.h"
+
+namespace engine::input {
+
+void Keyboard::setDown(Key k, bool down) {
+    if (!valid(k)) return;
+    std::size_t i = index(k);
+    if (held_[i] == down) return;
+    held_[i] = down;
+    if (down) pressed_[i] = true;
+    else released_[i] = true;
+}
+
+void Keyboard::releaseAll() {
+    for (std::size_t i = 0; i < held_.size(); ++i)
+        if (held_[i]) setDown(static_cast<Key>(i), false);
+}
+
+} // namespace engine::input

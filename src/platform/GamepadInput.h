@@ -1,0 +1,93 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/System.h"
+#include "platform/GamepadDevice.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace platform {
+
+// The game's view of its input devices: gamepads (hot-plugged through SDL's game controller
+// support and its mapping database), the keyboard as a device named "Keyboard", and the
+// placeholder "None" when no device is active. The active device is the one used last.
+// States are per frame, applied at the start of each frame like the keyboard's.
+class GamepadInput : public engine::System {
+public:
+    // The gamepad input of the running engine, made on first use (after the keyboard input it
+    // reads); precondition: an engine exists.
+    static GamepadInput& instance();
+
+    GamepadInput();
+    ~GamepadInput() override;
+    GamepadInput(const GamepadInput&) = delete;
+    GamepadInput& operator=(const GamepadInput&) = delete;
+
+    // Devices attached now, in the order they came: pads, and the keyboard once it was used.
+    std::vector<GamepadDevice*> devices() const;
+    // Number of attached devices.
+    int deviceCount() const { return static_cast<int>(devices_.size()); }
+    // True if a device other than the keyboard is attached.
+    bool padAttached() const;
+    // The device used last, or the placeholder named "None".
+    GamepadDevice& activeDevice();
+    const GamepadDevice& activeDevice() const;
+
+    // Raised at the start of the frame in which a device comes or goes.
+    engine::Event<GamepadDevice&> deviceAttached;
+    engine::Event<GamepadDevice&> deviceDetached;
+
+    // Takes SDL controller events (added, removed, buttons, axes); others are ignored.
+    void handleEvent(const SDL_Event& event);
+    // Loads extra controller mappings (SDL's gamecontrollerdb format) from `file` if it exists;
+    // the number added, or -1 on a bad file.
+    static int loadMappings(const std::string& file);
+
+    // Scripted pads for tests and the player bot (applied at the next frame start).
+    // Returns the new pad's id.
+    std::int64_t attachVirtualPad(std::string name);
+    void setVirtualButton(std::int64_t pad, PadButton button, bool down);
+    void setVirtualDirection(std::int64_t pad, PadDirection direction, bool down);
+    void detachVirtualPad(std::int64_t pad);
+
+    void beginFrame() override;
+
+private:
+    struct ControllerCloser {
+        void operator()(_SDL_GameController* c) const;
+    };
+    struct Pad {
+        std::unique_ptr<GamepadDevice> device;
+        std::unique_ptr<_SDL_GameController, ControllerCloser> controller;
+        std::int32_t joystickId = -1;
+    };
+    struct Attach { std::int64_t id; std::string name; int sdlIndex; };
+    struct Detach { std::int64_t id; std::int32_t joystickId; };
+    struct Button { std::int64_t id; std::int32_t joystickId; PadButton button; bool down; };
+    struct Direction { std::int64_t id; std::int32_t joystickId; PadDirection direction; bool down; };
+    struct Stick { std::int32_t joystickId; int axis; float value; };
+    using Action = std::variant<Attach, Detach, Button, Direction, Stick>;
+
+    Pad* findPad(std::int64_t id, std::int32_t joystickId);
+    void apply(const Action& a);
+    void readKeyboard();
+    void makeActive(GamepadDevice& d) { active_ = &d; }
+
+    GamepadDevice placeholder_{GamepadDevice::kPlaceholderId, "None"};
+    GamepadDevice keyboard_{1, "Keyboard"};
+    bool keyboardAttached_ = false;
+    std::vector<Pad> pads_;
+    std::vector<GamepadDevice*> devices_;
+    GamepadDevice* active_ = &placeholder_;
+    std::vector<Action> queue_;
+    std::vector<GamepadDevice*> attachedThisFrame_, usedThisFrame_;
+    std::int64_t nextId_ = 2;
+};
+
+} // namespace platform
