@@ -3,6 +3,7 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -241,6 +242,18 @@ template <typename T> struct FieldTraits<std::vector<T>> {
     static void remap(std::vector<T>& v, const CloneMap& map) {
         if constexpr (requires(T& t) { FieldTraits<T>::remap(t, map); })
             for (auto& item : v) FieldTraits<T>::remap(item, map);
+    }
+};
+
+template <typename T> struct FieldTraits<std::optional<T>> {
+    static constexpr const char* kind = "optional";
+    // A value, or null for none.
+    static bool read(const Json& j, std::optional<T>& out, LoadContext& ctx) {
+        if (j.is_null()) { out.reset(); return true; }
+        T value{};
+        if (!FieldTraits<T>::read(j, value, ctx)) return false;
+        out = std::move(value);
+        return true;
     }
 };
 

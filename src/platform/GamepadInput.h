@@ -33,6 +33,8 @@ public:
     std::vector<GamepadDevice*> devices() const;
     // Number of attached devices.
     int deviceCount() const { return static_cast<int>(devices_.size()); }
+    // True if `device` is the keyboard device.
+    bool isKeyboard(const GamepadDevice& device) const { return &device == &keyboard_; }
     // True if a device other than the keyboard is attached.
     bool padAttached() const;
     // The device used last, or the placeholder named "None".

@@ -1,0 +1,181 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputModule.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+HB_COMPONENT(EventSystem);
+
+void EventSystem::describe(ClassBuilder<EventSystem>& c) {
+    c.field("firstSelected", &EventSystem::firstSelected)
+        .field("sendNavigationEvents", &EventSystem::sendNavigationEvents)
+        .field("dragThreshold", &EventSystem::dragThreshold);
+}
+
+namespace {
+
+template <typename F> void forEachTarget(SceneObject* o, F f) {
+    if (!o) return;
+    auto comps = o->components();
+    for (auto& c : comps)
+        if (auto* t = dynamic_cast<PointerTarget*>(c.get())) f(*t);
+}
+
+SceneObject* targetAbove(SceneObject* hit, bool wantDrag) {
+    for (SceneObject* o = hit; o; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            auto* t = dynamic_cast<PointerTarget*>(c.get());
+            if (t && c->enabled() && (wantDrag ? t->acceptsDrag() : t->acceptsPress())) return o;
+        }
+        if (o->getComponent<Canvas>()) return nullptr;
+    }
+    return nullptr;
+}
+
+void collectHits(SceneObject& o, Vec2 p, SceneObject*& top) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* g = o.getComponent<Graphic>(); g && g->enabled() && g->raycastTarget) {
+        auto* r = o.getComponent<RectTransform>();
+        if (r && r->screenRect().contains(p) && CanvasGroup::blocksRaycastsAt(o)) top = &o;
+    }
+    for (const auto& child : o.children()) collectHits(*child, p, top);
+}
+
+} // namespace
+
+EventSystem* EventSystem::current() { return Engine::instance().findComponent<EventSystem>(); }
+
+void EventSystem::setSelected(SceneObject* object) {
+    if (object == selected_.get()) return;
+    SceneObject* old = selected_.get();
+    selected_ = ObjectRef(object);
+    if (old)
+        for (auto& c : old->components())
+            if (auto* h = dynamic_cast<SelectHandler*>(c.get())) h->onDeselect();
+    if (object)
+        for (auto& c : object->components())
+            if (auto* h = dynamic_cast<SelectHandler*>(c.get())) h->onSelect();
+}
+
+SceneObject* EventSystem::raycast(Vec2 screen) const {
+    // Top-level canvases, drawn (and hit) from low to high order; nested ones go with their parent.
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : Engine::instance().findComponents<Canvas>()) {
+        SceneObject* parent = c->object().parent();
+        if (c->isActiveAndEnabled() && !(parent && Canvas::of(*parent))) canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    SceneObject* top = nullptr;
+    for (Canvas* c : canvases) collectHits(c->object(), screen, top);
+    return top;
+}
+
+void EventSystem::setHover(PointerState& p, SceneObject* target, const PointerEvent& e) {
+    if (p.hover.get() == target) return;
+    forEachTarget(p.hover.get(), [&](PointerTarget& t) { t.onPointerExit(e); });
+    p.hover = ObjectRef(target);
+    forEachTarget(target, [&](PointerTarget& t) { t.onPointerEnter(e); });
+}
+
+void EventSystem::pointer(std::int64_t id, Vec2 position, bool wentDown, bool wentUp) {
+    PointerState& p = pointers_[id];
+    PointerEvent e{id, position, p.down ? position - p.lastPosition : Vec2{}, p.pressPosition};
+    SceneObject* over = targetAbove(raycast(position), false);
+    setHover(p, over, e);
+    if (wentDown && !p.down) {
+        p.down = true;
+        p.dragging = false;
+        p.pressPosition = e.pressPosition = position;
+        p.press = ObjectRef(over);
+        p.drag = ObjectRef(targetAbove(raycast(position), true));
+        if (!over) setSelected(nullptr);
+        forEachTarget(over, [&](PointerTarget& t) { t.onPointerDown(e); });
+    } else if (p.down && !wentUp && e.delta != Vec2{}) {
+        if (!p.dragging && p.drag && Vec2::distance(position, p.pressPosition) >= dragThreshold) {
+            p.dragging = true;
+            forEachTarget(p.drag.get(), [&](PointerTarget& t) { t.onBeginDrag(e); });
+        }
+        if (p.dragging) forEachTarget(p.drag.get(), [&](PointerTarget& t) { t.onDrag(e); });
+    }
+    if (wentUp && p.down) {
+        SceneObject* pressed = p.press.get();
+        forEachTarget(pressed, [&](PointerTarget& t) { t.onPointerUp(e); });
+        if (p.dragging) forEachTarget(p.drag.get(), [&](PointerTarget& t) { t.onEndDrag(e); });
+        else if (pressed && pressed == over) forEachTarget(pressed, [&](PointerTarget& t) { t.onPointerClick(e); });
+        p.down = false;
+        p.dragging = false;
+        p.press = {};
+        p.drag = {};
+    }
+    p.lastPosition = position;
+}
+
+void EventSystem::cancelPointer(std::int64_t id) {
+    auto it = pointers_.find(id);
+    if (it == pointers_.end()) return;
+    PointerState& p = it->second;
+    PointerEvent e{id, p.lastPosition, {}, p.pressPosition};
+    if (p.down) {
+        forEachTarget(p.press.get(), [&](PointerTarget& t) { t.onPointerUp(e); });
+        if (p.dragging) forEachTarget(p.drag.get(), [&](PointerTarget& t) { t.onEndDrag(e); });
+    }
+    forEachTarget(p.hover.get(), [&](PointerTarget& t) { t.onPointerExit(e); });
+    pointers_.erase(it);
+}
+
+void EventSystem::move(MoveDirection direction) {
+    if (!sendNavigationEvents) return;
+    SceneObject* sel = selected();
+    Selectable* s = sel && sel->activeInHierarchy() ? sel->getComponent<Selectable>() : nullptr;
+    if (!s) {
+        // Nothing selected yet: the first move picks the menu's first control.
+        if (SceneObject* first = firstSelected.get(); first && first->activeInHierarchy()) setSelected(first);
+        return;
+    }
+    if (s->onMoveWithin(direction)) return;
+    if (Selectable* next = s->findSelectable(direction)) setSelected(&next->object());
+}
+
+void EventSystem::submit() {
+    if (!sendNavigationEvents) return;
+    SceneObject* sel = selected();
+    if (!sel || !sel->activeInHierarchy()) return;
+    if (auto* s = sel->getComponent<Selectable>(); s && s->isActiveAndEnabled() && s->isInteractable()) s->onSubmit();
+}
+
+void EventSystem::cancel() {
+    if (!sendNavigationEvents) return;
+    SceneObject* sel = selected();
+    if (!sel || !sel->activeInHierarchy()) return;
+    auto comps = sel->components();
+    for (auto& c : comps)
+        if (auto* h = dynamic_cast<CancelHandler*>(c.get())) h->onCancel();
+}
+
+void EventSystem::onStart() {
+    if (!selected_ && firstSelected) setSelected(firstSelected.get());
+}
+
+void EventSystem::onFrame() {
+    for (const auto& c : object().components()) {
+        auto* m = dynamic_cast<InputModule*>(c.get());
+        if (m && m->enabled()) {
+            m->process(*this);
+            return;
+        }
+    }
+}
+
+void EventSystem::onDisable() {
+    auto ids = pointers_;
+    for (auto& [id, p] : ids) cancelPointer(id);
+}
+
+} // namespace engine::ui
