@@ -229,14 +229,16 @@ template <typename T> struct FieldTraits<std::vector<T>> {
     static constexpr const char* kind = "list";
     static bool read(const Json& j, std::vector<T>& out, LoadContext& ctx) {
         if (!detail::expectType(j.is_array(), j, ctx, "a list")) return false;
-        // Sized first and filled in place: object references keep pointing at their element.
+        // Sized first and filled in place, then moved whole (the buffer moves with it), so
+        // object references waiting for the tree keep pointing at their element. Kept even
+        // when an element fails: the load fails, but the waiting references stay valid.
         std::vector<T> items(j.size());
         bool ok = true;
         for (std::size_t i = 0; i < j.size(); ++i) {
             LoadContext::Scope s(ctx, i);
             ok = FieldTraits<T>::read(j[i], items[i], ctx) && ok;
         }
-        if (ok) out = std::move(items);
+        out = std::move(items);
         return ok;
     }
     static void remap(std::vector<T>& v, const CloneMap& map) {
@@ -250,10 +252,9 @@ template <typename T> struct FieldTraits<std::optional<T>> {
     // A value, or null for none.
     static bool read(const Json& j, std::optional<T>& out, LoadContext& ctx) {
         if (j.is_null()) { out.reset(); return true; }
-        T value{};
-        if (!FieldTraits<T>::read(j, value, ctx)) return false;
-        out = std::move(value);
-        return true;
+        // Read in place: an object reference inside waits for the tree at this address.
+        out.emplace();
+        return FieldTraits<T>::read(j, *out, ctx);
     }
 };
 

@@ -26,6 +26,11 @@ Result<Json> parseJson(std::string_view text, const std::string& file) {
         // Drop the library's "[json.exception.parse_error.101] parse error at line 1, column 2: " prefix.
         if (auto colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
         return LoadError{file, lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0), "bad JSON: " + reason};
+    } catch (const Json::exception& e) {
+        // A number too big for a double, say: the parser reports it without a place.
+        std::string reason = e.what();
+        if (auto space = reason.find("] "); space != std::string::npos) reason = reason.substr(space + 2);
+        return LoadError{file, "", "bad JSON: " + reason};
     }
 }
 

@@ -121,6 +121,7 @@ TEST_P(LoaderErrorTest, NamesFilePlaceAndReason) {
 
 const BadData kBadData[] = {
     {"{\"name\": \"A\",\n  \"tag\": }", "line 2, column 10", "bad JSON"},
+    {"{\"scale\": 33333e3333}", "", "number overflow"},
     {R"({"components": [{"type": "Nope"}]})", "/components/0/type", "unknown component class 'Nope'"},
     {R"({"components": [{"type": "Linker", "cuont": 1}]})", "/components/0/cuont", "unknown field 'cuont' of Linker"},
     {R"({"components": [{"type": "Linker", "count": 1.5}]})", "/components/0/count", "whole number"},
@@ -141,6 +142,8 @@ const BadData kBadData[] = {
     {R"({"components": [{"type": "Linker", "spawn": "Prefabs/Test/Missing"}]})", "/components/0/spawn", "cannot open"},
     {R"({"template": "Prefabs/Test/Loop"})", "/template", "refers to itself"},
     {R"({"components": [{"type": "Linker", "numbers": [1, "two"]}]})", "/components/0/numbers/1", "found a string"},
+    // A bad list element beside object references that wait for the tree.
+    {R"({"components": [{"type": "Linker", "list": [".", 5, "."]}]})", "/components/0/list/1", "an object path"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Engine, LoaderErrorTest, ::testing::ValuesIn(kBadData));
