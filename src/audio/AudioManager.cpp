@@ -1,0 +1,137 @@
+#include "audio/AudioManager.h"
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "progress/Settings.h"
+
+namespace hivebreak {
+
+namespace {
+// The registered manager. A weak handle: it empties itself when the manager goes, so a later
+// engine (or test) never sees a stale one.
+std::weak_ptr<engine::Component>& registered() {
+    static std::weak_ptr<engine::Component> instance;
+    return instance;
+}
+
+AudioManager* registeredManager() {
+    auto held = registered().lock();
+    if (!held || held->object().removalPending()) return nullptr;
+    return static_cast<AudioManager*>(held.get());
+}
+
+void keepAcrossScenes(engine::SceneObject& object) {
+    engine::SceneObject* root = &object;
+    while (root->parent()) root = root->parent();
+    engine::Engine::instance().markPersistent(*root);
+}
+} // namespace
+
+void AudioManager::describe(engine::ClassBuilder<AudioManager>& c) {
+    c.field("_soundSource", &AudioManager::_soundSource).field("_musicSource", &AudioManager::_musicSource);
+    c.method("StopMusic", &AudioManager::StopMusic)
+        .method("PauseMusic", &AudioManager::PauseMusic)
+        .method("ResumeMusic", &AudioManager::ResumeMusic);
+}
+HB_COMPONENT(AudioManager);
+
+AudioManager* AudioManager::instance() {
+    if (AudioManager* m = registeredManager()) return m;
+    if (!engine::Engine::exists()) return nullptr;
+    AudioManager* found = nullptr;
+    for (AudioManager* m : engine::Engine::instance().findComponents<AudioManager>())
+        if (!m->object().removalPending()) { found = m; break; }
+    if (!found) return nullptr;
+    registered() = found->weakSelf();
+    keepAcrossScenes(found->object());
+    return found;
+}
+
+void AudioManager::onCreate() {
+    AudioManager* current = registeredManager();
+    if (!current) {
+        registered() = weakSelf();
+        keepAcrossScenes(object());
+        if (_musicSource) _musicSource->setVolume(0.0f);
+        if (_soundSource) _soundSource->setVolume(0.0f);
+        if (engine::Engine::instance().findAllWithTag("AudioManager").size() >= 2) {
+            engine::Engine::instance().removeLater(object(), 0.0f);
+            return;
+        }
+        int music = Settings::getMusicPref();
+        int sfx = Settings::getSoundFXPref();
+        if (_musicSource && (music == 0 || music == 1)) _musicSource->setVolume(static_cast<float>(music));
+        if (_soundSource && (sfx == 0 || sfx == 1)) _soundSource->setVolume(static_cast<float>(sfx));
+        return;
+    }
+    if (current == this) return;
+    // A second manager came with a new scene: the surviving one keeps playing.
+    engine::Engine::instance().removeLater(object(), 0.0f);
+}
+
+void AudioManager::PlayMusic(const Clip& musicClip, float volume, bool shouldRestartIfSameSongIsAlreadyPlaying) {
+    if (_currentMusicClip && _currentMusicClip == musicClip) {
+        engine::Log::message("same clip");
+        if (!shouldRestartIfSameSongIsAlreadyPlaying) return;
+        engine::Log::message("restarting music");
+        if (_musicSource) {
+            _musicSource->stop();
+            _musicSource->setVolume(volume);
+            _musicSource->setLoop(true);
+            _musicSource->play();
+        }
+        return;
+    }
+    if (_currentMusicClip) {
+        engine::Log::message("must play new music" + _currentMusicClip->name());
+        if (_musicSource) _musicSource->stop();
+    }
+    _currentMusicClip = musicClip;
+    if (!musicClip) {
+        engine::Log::error("Error! Couldn't find music clip ");
+        return;
+    }
+    engine::Log::message("playing music");
+    if (!_musicSource) return;
+    _musicSource->setClip(musicClip);
+    _musicSource->setVolume(volume);
+    _musicSource->setLoop(true);
+    _musicSource->play();
+}
+
+void AudioManager::PlayMusic(const Clip& musicClip) {
+    PlayMusic(musicClip, static_cast<float>(Settings::getMusicPref()), false);
+}
+
+void AudioManager::StopMusic() {
+    if (_musicSource) _musicSource->stop();
+}
+
+void AudioManager::PauseMusic() {
+    if (_musicSource) _musicSource->pause();
+}
+
+void AudioManager::ResumeMusic() {
+    if (_musicSource) _musicSource->unPause();
+}
+
+void AudioManager::PlaySound(const Clip& audioClip, float volume) {
+    if (!audioClip) return;
+    Clip toPlay = audioClip;
+    auto it = _soundClips.find(audioClip->name());
+    if (it != _soundClips.end()) toPlay = it->second;
+    else _soundClips.emplace(audioClip->name(), audioClip);
+    if (_soundSource) _soundSource->playOneShot(toPlay, volume);
+}
+
+void AudioManager::PreloadSound(const Clip& resourceName) {
+    if (!resourceName) {
+        engine::Log::warning("Couldn't find sound at: ");
+        return;
+    }
+    _soundClips.try_emplace(resourceName->name(), resourceName);
+}
+
+} // namespace hivebreak

@@ -1,0 +1,68 @@
+#include "engine/audio/AudioSetup.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/WavFile.h"
+
+namespace engine::audio {
+
+void AudioSetup::registerLoaders(Resources& resources) {
+    resources.registerLoader<SoundClip>(&SoundClip::load);
+}
+
+void AudioSetup::install(Engine& engine, bool headless) {
+    registerLoaders(engine.resources());
+    std::unique_ptr<AudioDevice> device;
+    if (!headless) {
+        std::string why;
+        device = MixerAudioDevice::open(why);
+        if (!device) Log::warning("no audio device (" + why + "): playing without sound");
+    }
+    if (!device) device = std::make_unique<NullAudioDevice>();
+    if (auto* existing = engine.system<AudioSystem>()) existing->setDevice(std::move(device));
+    else engine.addSystem(std::make_unique<AudioSystem>(std::move(device)));
+}
+
+std::vector<std::string> AudioSetup::allClipPaths(const Resources& resources) {
+    std::vector<std::string> paths;
+    for (const char* top : {"Sounds", "Music"}) {
+        std::error_code ec;
+        std::filesystem::path dir = resources.root() / top;
+        if (!std::filesystem::is_directory(dir, ec)) continue;
+        for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+            std::filesystem::path rel = it->path().lexically_relative(resources.root());
+            rel.replace_extension();
+            paths.push_back(rel.generic_string());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+Result<int> AudioSetup::exportAll(Resources& resources, const std::filesystem::path& folder) {
+    int written = 0;
+    for (const std::string& path : allClipPaths(resources)) {
+        auto clip = resources.load<SoundClip>(path);
+        if (!clip) return clip.error();
+        std::filesystem::path file = folder / (path + ".wav");
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        if (ec) return LoadError{file.string(), "", "cannot make the folder: " + ec.message()};
+        std::string why = writeWav(file, clip.value()->samples(), kSampleRate);
+        if (!why.empty()) return LoadError{file.string(), "", why};
+        ++written;
+    }
+    return written;
+}
+
+} // namespace engine::audio

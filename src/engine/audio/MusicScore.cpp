@@ -1,0 +1,259 @@
+#include "engine/audio/MusicScore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include "engine/audio/RecipeFields.h"
+
+namespace engine::audio {
+
+int noteNumber(std::string_view name) {
+    static constexpr int base[7] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
+    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return -1;
+    int n = base[name[0] - 'A'];
+    std::size_t i = 1;
+    if (name[i] == '#') { ++n; ++i; }
+    else if (name[i] == 'b') { --n; ++i; }
+    if (i + 1 != name.size() || name[i] < '0' || name[i] > '8') return -1;
+    return n + 12 * (name[i] - '0' + 1);
+}
+
+namespace {
+
+Instrument readInstrument(const Json& j, LoadContext& ctx) {
+    Instrument in;
+    if (!j.is_object()) { ctx.fail("expected an object, got " + describeJsonType(j)); return in; }
+    fields::onlyKnown(j, {"wave", "duty", "attack", "decay", "sustain", "release", "volume", "vibratoDepth",
+                          "vibratoRate", "vibratoDelay", "slide", "lowPass", "highPass", "arpeggioRate", "note"}, ctx);
+    std::string wave;
+    fields::text(j, "wave", wave, ctx);
+    if (!wave.empty()) {
+        if (auto w = waveNamed(wave)) in.wave = *w;
+        else { LoadContext::Scope s(ctx, "wave"); ctx.fail("unknown wave '" + wave + "'"); }
+    }
+    fields::number(j, "duty", in.duty, 0.0f, 1.0f, ctx);
+    fields::number(j, "attack", in.attack, 0.0f, 10.0f, ctx);
+    fields::number(j, "decay", in.decay, 0.0f, 10.0f, ctx);
+    fields::number(j, "sustain", in.sustain, 0.0f, 1.0f, ctx);
+    fields::number(j, "release", in.release, 0.0f, 10.0f, ctx);
+    fields::number(j, "volume", in.volume, 0.0f, 1.0f, ctx);
+    fields::number(j, "vibratoDepth", in.vibratoDepth, 0.0f, 12.0f, ctx);
+    fields::number(j, "vibratoRate", in.vibratoRate, 0.0f, 50.0f, ctx);
+    fields::number(j, "vibratoDelay", in.vibratoDelay, 0.0f, 10.0f, ctx);
+    fields::number(j, "slide", in.slide, -64.0f, 64.0f, ctx);
+    fields::number(j, "lowPass", in.lowPass, 0.0f, 22050.0f, ctx);
+    fields::number(j, "highPass", in.highPass, 0.0f, 22050.0f, ctx);
+    fields::number(j, "arpeggioRate", in.arpeggioRate, 1.0f, 100.0f, ctx);
+    std::string note;
+    fields::text(j, "note", note, ctx);
+    if (!note.empty()) {
+        int n = noteNumber(note);
+        if (n < 0) { LoadContext::Scope s(ctx, "note"); ctx.fail("not a note name: '" + note + "'"); }
+        else in.note = n;
+    }
+    return in;
+}
+
+// Appends the notes of one pattern text at `offset` steps; returns the pattern's steps.
+int readPattern(const std::string& text, int offset, int hitNote, std::vector<NoteEvent>& out, LoadContext& ctx) {
+    std::istringstream in(text);
+    std::string token;
+    int step = 0;
+    NoteEvent* open = nullptr;
+    while (in >> token) {
+        if (token == "|") continue;
+        if (token == "-") {
+            if (open) ++open->length;
+            ++step;
+            continue;
+        }
+        if (token == ".") { open = nullptr; ++step; continue; }
+        std::string name = token;
+        std::vector<int> chord;
+        if (auto slash = token.find('/'); slash != std::string::npos) {
+            name = token.substr(0, slash);
+            std::istringstream parts(token.substr(slash + 1));
+            std::string part;
+            while (std::getline(parts, part, ',')) {
+                char* end = nullptr;
+                long v = std::strtol(part.c_str(), &end, 10);
+                if (part.empty() || *end || v < -24 || v > 24) { chord.clear(); name.clear(); break; }
+                chord.push_back(static_cast<int>(v));
+            }
+        }
+        int pitch = name == "x" ? hitNote : noteNumber(name);
+        if (pitch < 0) {
+            ctx.fail("unknown note '" + token + "' (a note such as C4, F#3 or Bb2, x, '-' to hold, '.' to rest)");
+            ++step;
+            open = nullptr;
+            continue;
+        }
+        out.push_back({offset + step, 1, pitch, std::move(chord)});
+        open = &out.back();
+        ++step;
+    }
+    return step;
+}
+
+float noteEnvelope(const Instrument& in, double t, double gate) {
+    double attack = std::max<double>(in.attack, 0.002);
+    auto held = [&](double u) {
+        if (u < attack) return u / attack;
+        u -= attack;
+        if (in.decay <= 0.0 || u >= in.decay) return static_cast<double>(in.sustain);
+        double k = 1.0 - u / in.decay;
+        return in.sustain + (1.0 - in.sustain) * k * k;
+    };
+    if (t < gate) return static_cast<float>(held(t));
+    double release = std::max<double>(in.release, 0.003);
+    double u = (t - gate) / release;
+    if (u >= 1.0) return 0.0f;
+    return static_cast<float>(held(gate) * (1.0 - u) * (1.0 - u));
+}
+
+} // namespace
+
+MusicScore MusicScore::parse(const Json& j, LoadContext& ctx) {
+    MusicScore s;
+    if (!j.is_object()) { ctx.fail("expected an object, got " + describeJsonType(j)); return s; }
+    fields::onlyKnown(j, {"tempo", "stepsPerBeat", "loop", "volume", "seed", "instruments", "patterns", "voices"}, ctx);
+    fields::number(j, "tempo", s.tempo, 20.0f, 400.0f, ctx);
+    float spb = 4.0f;
+    fields::number(j, "stepsPerBeat", spb, 1.0f, 16.0f, ctx);
+    s.stepsPerBeat = static_cast<int>(spb);
+    fields::flag(j, "loop", s.loop, ctx);
+    fields::number(j, "volume", s.volume, 0.0f, 1.0f, ctx);
+    float seed = 1.0f;
+    fields::number(j, "seed", seed, 0.0f, 1000000.0f, ctx);
+    s.seed = static_cast<std::uint32_t>(seed);
+
+    if (auto it = j.find("instruments"); it != j.end() && it->is_object()) {
+        LoadContext::Scope sc(ctx, "instruments");
+        for (auto i = it->begin(); i != it->end(); ++i) {
+            LoadContext::Scope si(ctx, i.key());
+            s.instruments[i.key()] = readInstrument(*i, ctx);
+        }
+    } else {
+        ctx.fail("expected \"instruments\": an object of named instruments");
+    }
+    const Json* patterns = nullptr;
+    if (auto it = j.find("patterns"); it != j.end() && it->is_object()) patterns = &*it;
+    else ctx.fail("expected \"patterns\": an object of named note texts");
+    auto voices = j.find("voices");
+    if (voices == j.end() || !voices->is_array() || voices->empty()) {
+        ctx.fail("expected \"voices\": a non-empty array");
+        return s;
+    }
+    LoadContext::Scope sv(ctx, "voices");
+    for (std::size_t v = 0; v < voices->size(); ++v) {
+        LoadContext::Scope si(ctx, v);
+        const Json& vj = (*voices)[v];
+        MusicVoice voice;
+        if (!vj.is_object()) { ctx.fail("expected an object"); continue; }
+        fields::onlyKnown(vj, {"instrument", "sequence", "transpose", "volume"}, ctx);
+        fields::text(vj, "instrument", voice.instrument, ctx);
+        auto inst = s.instruments.find(voice.instrument);
+        if (inst == s.instruments.end()) {
+            LoadContext::Scope sk(ctx, "instrument");
+            ctx.fail("no instrument named '" + voice.instrument + "'");
+        }
+        float transpose = 0.0f;
+        fields::number(vj, "transpose", transpose, -48.0f, 48.0f, ctx);
+        voice.transpose = static_cast<int>(transpose);
+        fields::number(vj, "volume", voice.volume, 0.0f, 1.0f, ctx);
+        auto seq = vj.find("sequence");
+        LoadContext::Scope sq(ctx, "sequence");
+        if (seq == vj.end() || !seq->is_array() || seq->empty()) { ctx.fail("expected a non-empty array of pattern names"); continue; }
+        int hit = inst != s.instruments.end() ? inst->second.note : 60;
+        for (std::size_t p = 0; p < seq->size(); ++p) {
+            LoadContext::Scope sp(ctx, p);
+            const Json& name = (*seq)[p];
+            if (!name.is_string() || !patterns || !patterns->contains(name.get<std::string>()) ||
+                !(*patterns)[name.get<std::string>()].is_string()) {
+                ctx.fail("no pattern named " + name.dump());
+                continue;
+            }
+            voice.steps += readPattern((*patterns)[name.get<std::string>()].get<std::string>(), voice.steps, hit,
+                                       voice.notes, ctx);
+        }
+        if (voice.steps == 0) ctx.fail("the sequence has no steps");
+        s.voices.push_back(std::move(voice));
+    }
+    return s;
+}
+
+int MusicScore::steps() const {
+    int longest = 0;
+    for (const auto& v : voices) longest = std::max(longest, v.steps);
+    return longest;
+}
+
+std::vector<float> MusicScore::render() const {
+    const double sr = kSampleRate;
+    const double stepLen = stepSeconds();
+    const int total = steps();
+    const auto loopSamples = static_cast<std::size_t>(std::llround(total * stepLen * sr));
+    std::vector<float> out(loopSamples, 0.0f);
+    if (loopSamples == 0) return out;
+    std::uint32_t noteSeed = seed;
+    for (std::size_t vi = 0; vi < voices.size(); ++vi) {
+        const MusicVoice& voice = voices[vi];
+        auto found = instruments.find(voice.instrument);
+        if (found == instruments.end() || voice.steps == 0) continue;
+        const Instrument& in = found->second;
+        for (int pass = 0; pass * voice.steps < total; ++pass) {
+            for (const NoteEvent& note : voice.notes) {
+                int step = pass * voice.steps + note.step;
+                if (step >= total) break;
+                int length = std::min(note.length, total - step);
+                double gate = length * stepLen;
+                double span = gate + std::max<double>(in.release, 0.003);
+                auto start = static_cast<std::size_t>(std::llround(step * stepLen * sr));
+                auto count = static_cast<std::size_t>(span * sr);
+                Oscillator osc(in.wave, noteSeed = noteSeed * 1664525u + 1013904223u);
+                float low = 0.0f;
+                float lowA = in.lowPass > 0.0f
+                                 ? static_cast<float>(1.0 - std::exp(-2.0 * std::numbers::pi * in.lowPass / sr))
+                                 : 1.0f;
+                float high = 0.0f;
+                float highA = in.highPass > 0.0f
+                                  ? static_cast<float>(1.0 - std::exp(-2.0 * std::numbers::pi * in.highPass / sr))
+                                  : 0.0f;
+                double freq = 440.0;
+                for (std::size_t i = 0; i < count; ++i) {
+                    double t = i / sr;
+                    // Pitch moves slowly next to the sample rate: work it out every 16 samples.
+                    if ((i & 15u) == 0) {
+                        double semis = note.pitch + voice.transpose - 69;
+                        if (!note.chord.empty())
+                            semis += note.chord[static_cast<std::size_t>(t * in.arpeggioRate) % note.chord.size()];
+                        if (in.vibratoDepth > 0.0f && t > in.vibratoDelay)
+                            semis += in.vibratoDepth * std::sin(2.0 * std::numbers::pi * in.vibratoRate * (t - in.vibratoDelay));
+                        freq = std::clamp(440.0 * std::exp2(semis / 12.0 + in.slide * t), 10.0, 20000.0);
+                    }
+                    float x = osc.next(freq, in.duty, sr);
+                    low += lowA * (x - low);
+                    high += highA * (low - high);
+                    float sample = (low - high) * noteEnvelope(in, t, gate) * in.volume * voice.volume;
+                    std::size_t at = start + i;
+                    if (at >= out.size()) {
+                        if (loop) at %= loopSamples;
+                        else out.resize(at + 1, 0.0f);
+                    }
+                    out[at] += sample;
+                }
+            }
+        }
+    }
+    for (float& x : out) {
+        x *= volume;
+        // Gentle limit above 0.8 so a busy bar never clips.
+        float a = std::fabs(x);
+        if (a > 0.8f) x = std::copysign(0.8f + 0.2f * std::tanh((a - 0.8f) / 0.2f), x);
+    }
+    return out;
+}
+
+} // namespace engine::audio

@@ -1,0 +1,54 @@
+#include "engine/audio/SoundClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Json.h"
+#include "engine/LoadContext.h"
+
+namespace engine::audio {
+
+std::vector<std::int16_t> toPcm16(const std::vector<float>& samples) {
+    std::vector<std::int16_t> out(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+    return out;
+}
+
+SoundClip::SoundClip(std::string name, SoundRecipe recipe) : name_(std::move(name)), source_(std::move(recipe)) {}
+
+SoundClip::SoundClip(std::string name, MusicScore score)
+    : name_(std::move(name)), loops_(score.loop), source_(std::move(score)) {}
+
+SoundClip::SoundClip(std::string name, std::vector<std::int16_t> samples, bool loops)
+    : name_(std::move(name)), loops_(loops), rendered_(true), samples_(std::move(samples)) {}
+
+const std::vector<std::int16_t>& SoundClip::samples() const {
+    if (!rendered_) {
+        if (auto* r = std::get_if<SoundRecipe>(&source_)) samples_ = toPcm16(r->render());
+        else if (auto* m = std::get_if<MusicScore>(&source_)) samples_ = toPcm16(m->render());
+        rendered_ = true;
+    }
+    return samples_;
+}
+
+Result<std::shared_ptr<SoundClip>> SoundClip::load(const std::string& path, Resources& resources) {
+    auto file = resources.fileFor(path, ".json");
+    if (!file) return file.error();
+    auto json = readJsonFile(file.value(), path);
+    if (!json) return json.error();
+    LoadContext ctx(path, &resources);
+    std::string name = path.substr(path.rfind('/') + 1);
+    std::shared_ptr<SoundClip> clip;
+    if (json->is_object() && json->contains("voices")) {
+        MusicScore score = MusicScore::parse(json.value(), ctx);
+        if (!ctx.failed()) clip = std::make_shared<SoundClip>(name, std::move(score));
+    } else {
+        SoundRecipe recipe = SoundRecipe::parse(json.value(), ctx);
+        if (!ctx.failed()) clip = std::make_shared<SoundClip>(name, std::move(recipe));
+    }
+    if (ctx.failed()) return ctx.summary();
+    return clip;
+}
+
+} // namespace engine::audio

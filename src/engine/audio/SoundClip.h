@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/Resources.h"
+#include "engine/Result.h"
+#include "engine/audio/MusicScore.h"
+#include "engine/audio/SoundRecipe.h"
+
+namespace engine::audio {
+
+// A sound asset: a sound recipe (assets/Sounds) or a music score (assets/Music), rendered to
+// 16-bit mono PCM at kSampleRate the first time its samples are asked for, then kept.
+// Main thread only. Referenced from templates as AssetRef<SoundClip>.
+class SoundClip {
+public:
+    SoundClip(std::string name, SoundRecipe recipe);
+    SoundClip(std::string name, MusicScore score);
+    // A clip of ready samples (tests, generated sounds); `loops` as for music.
+    SoundClip(std::string name, std::vector<std::int16_t> samples, bool loops);
+    SoundClip(const SoundClip&) = delete;
+    SoundClip& operator=(const SoundClip&) = delete;
+
+    // Loader for Resources: reads assets/<path>.json; a file with "voices" is a music score,
+    // any other a sound recipe. The clip's name is the last part of the path ("Jump").
+    static Result<std::shared_ptr<SoundClip>> load(const std::string& path, Resources& resources);
+
+    // The clip's name (clips from different folders may share one).
+    const std::string& name() const { return name_; }
+    // True for music meant to repeat; effects and stingers play once even when asked to loop.
+    bool loops() const { return loops_; }
+    // True when the clip came from a music score.
+    bool isMusic() const { return std::holds_alternative<MusicScore>(source_); }
+    // The PCM samples, rendering them on the first call.
+    const std::vector<std::int16_t>& samples() const;
+    // True once the samples exist.
+    bool rendered() const { return rendered_; }
+    // Length in seconds (renders the clip).
+    float seconds() const { return static_cast<float>(samples().size()) / kSampleRate; }
+
+private:
+    std::string name_;
+    bool loops_ = false;
+    mutable bool rendered_ = false;
+    mutable std::vector<std::int16_t> samples_;
+    std::variant<std::monostate, SoundRecipe, MusicScore> source_;
+};
+
+// Converts float samples in -1..1 to 16-bit PCM (clamped).
+std::vector<std::int16_t> toPcm16(const std::vector<float>& samples);
+
+} // namespace engine::audio
