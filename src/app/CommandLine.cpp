@@ -34,7 +34,13 @@ std::string usageText() {
            "  --seed N           fixed random seed (a whole number >= 0)\n"
            "  --data-dir DIR     folder for preferences and logs\n"
            "                     (default: $HIVEBREAK_DATA_DIR, else the per-user data folder)\n"
-           "  --dt SECONDS       frame time when headless (default 0.0333333, that is 1/30 s)\n";
+           "  --dt SECONDS       frame time when headless (default 0.0333333, that is 1/30 s)\n"
+           "  --windowed         open in a window\n"
+           "  --fullscreen       open full screen (F11 or Alt+Enter switches while playing)\n"
+           "  --scale N          window size in 640 x 360 steps, 1 to 8 (default: the largest that fits);\n"
+           "                     also the pixel size of exported sprite sheets\n"
+           "  --screenshot FILE  write the last frame to a PNG file before exiting\n"
+           "  --export-sprites DIR  write every sprite sheet to PNG files in DIR, then exit\n";
 }
 
 engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::string>& args) {
@@ -72,10 +78,29 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             if (!dt || *dt <= 0.0f || *dt > 1.0f)
                 return UsageError{"--dt needs a frame time above 0 and at most 1 second, not '" + *v + "'"};
             o.dt = *dt;
+        } else if (a == "--windowed") {
+            o.windowed = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--scale") {
+            auto v = value("N");
+            if (!v) return UsageError{"--scale needs a whole number from 1 to 8"};
+            auto n = parseWhole<int>(*v);
+            if (!n || *n < 1 || *n > 8) return UsageError{"--scale needs a whole number from 1 to 8, not '" + *v + "'"};
+            o.scale = *n;
+        } else if (a == "--screenshot") {
+            auto v = value("FILE");
+            if (!v || v->empty()) return UsageError{"--screenshot needs a PNG file name"};
+            o.screenshot = std::filesystem::path(*v);
+        } else if (a == "--export-sprites") {
+            auto v = value("DIR");
+            if (!v || v->empty()) return UsageError{"--export-sprites needs a folder"};
+            o.exportSprites = std::filesystem::path(*v);
         } else {
             return UsageError{"unknown option '" + a + "'"};
         }
     }
+    if (o.windowed && o.fullscreen) return UsageError{"--windowed and --fullscreen cannot both be given"};
     return o;
 }
 

@@ -23,6 +23,16 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     // Fixed frame time when headless, seconds.
     float dt = 1.0f / 30.0f;
+    // Window mode asked for; neither: the window opens windowed.
+    bool windowed = false;
+    bool fullscreen = false;
+    // Window size in reference views (640 x 360 each), 1..8; also the size factor of
+    // exported sprite sheets.
+    std::optional<int> scale;
+    // Write the last frame to this PNG file before exiting.
+    std::optional<std::filesystem::path> screenshot;
+    // Write every sprite sheet to PNG files in this folder, then exit.
+    std::optional<std::filesystem::path> exportSprites;
 };
 
 // A command line that cannot be run: the one line to show before the usage.

@@ -11,10 +11,21 @@
 #include "app/SceneTableLoader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/RenderSetup.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteExport.h"
 #include "platform/DataFolder.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
+
+engine::Result<engine::render::Renderer*, std::string> startRenderer(engine::Engine& engine, const app::Options& options) {
+    if (options.headless) return engine::render::RenderSetup::installHeadless(engine);
+    engine::render::WindowSettings window;
+    window.scale = options.scale.value_or(0);
+    window.fullscreen = options.fullscreen;
+    return engine::render::RenderSetup::installWindow(engine, window);
+}
 
 int run(const app::Options& options, const char* argv0) {
     using engine::Log;
@@ -34,6 +45,25 @@ int run(const app::Options& options, const char* argv0) {
                                : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Engine engine(config);
 
+    if (options.exportSprites) {
+        engine::render::RenderSetup::installLoaders(engine);
+        auto written = engine::render::SpriteExport::exportAll(engine.resources(), *options.exportSprites,
+                                                               options.scale.value_or(1));
+        if (!written) {
+            std::cerr << "hivebreak: " << written.error().describe() << "\n";
+            return 1;
+        }
+        std::cout << "wrote " << written.value() << " sprite sheets to " << options.exportSprites->string() << "\n";
+        return 0;
+    }
+
+    auto renderer = startRenderer(engine, options);
+    if (!renderer) {
+        std::cerr << "hivebreak: " << renderer.error()
+                  << (options.headless ? "" : " (--headless runs without a display)") << "\n";
+        return 1;
+    }
+
     auto table = app::SceneTableLoader::load(engine.resources());
     if (!table) {
         std::cerr << "hivebreak: " << table.error().describe() << "\n";
@@ -45,7 +75,8 @@ int run(const app::Options& options, const char* argv0) {
         return 1;
     }
 
-    // Until there is a window, both modes run the same loop; the windowed one in real time.
+    // Both modes run the same loop: headless with a fixed frame time, in a window paced to
+    // real time (vertical sync is off; the pacer keeps the frames even).
     app::FramePacer pacer(engine.time().targetFrameRate() > 0 ? engine.time().targetFrameRate() : 30);
     const float dt = options.headless ? options.dt : pacer.frameTime();
     std::int64_t frames = 0;
@@ -54,6 +85,13 @@ int run(const app::Options& options, const char* argv0) {
         for (int i = 0; i < due && !engine.quitRequested() && (!options.frames || frames < *options.frames); ++i) {
             engine.tick(dt);
             ++frames;
+        }
+    }
+    if (options.screenshot) {
+        if (auto saved = renderer.value()->saveScreenshot(*options.screenshot); !saved) {
+            std::cerr << "hivebreak: " << saved.error().describe() << "\n";
+            platform::PreferenceStore::instance().save();
+            return 1;
         }
     }
     platform::PreferenceStore::instance().save();

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/ClassInfo.h"
+
+namespace engine::render {
+
+// Width and height of the reference view every frame is drawn into, pixels.
+inline constexpr int kReferenceWidth = 640;
+inline constexpr int kReferenceHeight = 360;
+
+// An axis-aligned rectangle: x, y of its lower-left corner (or upper-left in target pixels,
+// see each use), width and height.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+
+    constexpr bool operator==(const Rect&) const = default;
+    constexpr float xMax() const { return x + width; }
+    constexpr float yMax() const { return y + height; }
+    // True if the two rectangles share some area.
+    constexpr bool overlaps(const Rect& o) const {
+        return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax();
+    }
+};
+
+// A rectangle in whole pixels of a texture or of the target (origin top-left, y down).
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    constexpr bool operator==(const PixelRect&) const = default;
+};
+
+// A colour as the target stores it, after clamping.
+struct Color8 {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    constexpr bool operator==(const Color8&) const = default;
+};
+
+// Clamps every channel of a colour to 0..1 and converts it to bytes (values above 1, such as
+// bright explosion colours, draw as full channels).
+Color8 toColor8(const Rgba& c);
+// Channel-wise product of two colours (a tint of a tint).
+constexpr Rgba multiply(const Rgba& a, const Rgba& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+} // namespace engine::render
+
+namespace engine {
+template <> struct RecordTraits<render::Rect> {
+    static void describe(RecordBuilder<render::Rect>& r) {
+        r.field("x", &render::Rect::x).field("y", &render::Rect::y);
+        r.field("width", &render::Rect::width).field("height", &render::Rect::height);
+    }
+};
+} // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlBackend.h"
+
+namespace engine::render {
+
+Renderer::Renderer(Engine& engine, std::unique_ptr<Backend> backend, std::unique_ptr<Window> window)
+    : engine_(engine), window_(std::move(window)), backend_(std::move(backend)) {}
+
+// The back end goes first: it may draw into the window.
+Renderer::~Renderer() { backend_.reset(); }
+
+void Renderer::beginFrame() {
+    if (window_) pollEvents();
+}
+
+void Renderer::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (listener_) listener_(e);
+        handle(e);
+    }
+}
+
+void Renderer::handle(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) {
+        engine_.requestQuit(0);
+        return;
+    }
+    if (e.type != SDL_KEYDOWN || e.key.repeat || !window_) return;
+    SDL_Keycode k = e.key.keysym.sym;
+    bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+    if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) window_->toggleFullscreen();
+}
+
+void Renderer::draw() { drawFrame(); }
+
+namespace {
+struct Entry {
+    Drawable* drawable;
+    float z;
+    int order;
+    std::size_t index;
+};
+} // namespace
+
+void Renderer::drawFrame() {
+    std::vector<Camera*> cameras;
+    std::vector<Entry> world, screen;
+    engine_.forEachObject([&](SceneObject& o) {
+        for (const auto& c : o.components()) {
+            if (!c->enabled()) continue;
+            if (auto* d = dynamic_cast<Drawable*>(c.get())) {
+                Entry e{d, o.transform().position().z, d->order, world.size() + screen.size()};
+                (d->screenSpace() ? screen : world).push_back(e);
+            } else if (auto* cam = dynamic_cast<Camera*>(c.get())) {
+                cameras.push_back(cam);
+            }
+        }
+        return true;
+    });
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::sort(world.begin(), world.end(), [](const Entry& a, const Entry& b) {
+        if (a.z != b.z) return a.z > b.z; // far first
+        if (a.order != b.order) return a.order < b.order;
+        return a.index < b.index;
+    });
+    std::sort(screen.begin(), screen.end(), [](const Entry& a, const Entry& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
+
+    Backend& out = *backend_;
+    out.beginFrame();
+    const PixelRect whole{0, 0, kReferenceWidth, kReferenceHeight};
+    if (cameras.empty()) out.fill(whole, Color8{0, 0, 0, 255}, false);
+    for (Camera* cam : cameras) {
+        if (!(cam->orthographicSize > 0.0f)) continue;
+        PixelRect clip = Painter::screenToTarget(cam->pixelRect());
+        out.setClip(&clip);
+        if (cam->clearMode == ClearMode::SolidColor) {
+            Color8 bg = toColor8(cam->backgroundColor);
+            bg.a = 255;
+            out.fill(clip, bg, false);
+        }
+        Painter painter(out, cam);
+        for (const Entry& e : world)
+            if (cam->inDepthRange(e.z)) e.drawable->draw(painter);
+    }
+    out.setClip(nullptr);
+    Painter ui(out, nullptr);
+    for (const Entry& e : screen) e.drawable->draw(ui);
+    out.endFrame();
+    ++framesDrawn_;
+}
+
+Status<> Renderer::saveScreenshot(const std::filesystem::path& file) const { return Screenshot::save(*backend_, file); }
+
+} // namespace engine::render
+
+namespace engine::render {
+
+std::optional<Vec2> Renderer::windowToScreen(Vec2 p) const {
+    auto* sdl = dynamic_cast<SdlBackend*>(backend_.get());
+    if (!window_ || !sdl) return Letterbox::fit(kReferenceWidth, kReferenceHeight).toScreen(p);
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_->handle(), &ww, &wh);
+    SDL_GetRendererOutputSize(sdl->sdl(), &ow, &oh);
+    // High-density displays have more output pixels than window coordinates.
+    float fx = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f;
+    float fy = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1.0f;
+    return Letterbox::fit(ow, oh).toScreen({p.x * fx, p.y * fy});
+}
+
+} // namespace engine::render

@@ -1,0 +1,62 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/Result.h"
+#include "engine/System.h"
+#include "engine/Vec2.h"
+#include "engine/render/Backend.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::render {
+
+// The drawing system: each frame (step 10) it clears and draws every camera's view of the
+// world in depth order, then the user interface over it, into the 640 x 360 reference
+// target of its back end. With a window it also reads the window's events (step 1).
+class Renderer : public System {
+public:
+    // `window` may be null (headless); the back end must draw into it when it is not.
+    Renderer(Engine& engine, std::unique_ptr<Backend> backend, std::unique_ptr<Window> window = nullptr);
+    ~Renderer() override;
+
+    void beginFrame() override;
+    void draw() override;
+
+    // Draws the current scene now (what draw() does each frame).
+    void drawFrame();
+    Backend& backend() const { return *backend_; }
+    // The window, or nullptr headless.
+    Window* window() const { return window_.get(); }
+    // Reads every pending window event: the window's close button quits, F11 and Alt+Enter
+    // switch full screen. Each event is first handed to the listener, if any.
+    void pollEvents();
+    // The code that also wants every event (the input system).
+    void setEventListener(std::function<void(const SDL_Event&)> listener) { listener_ = std::move(listener); }
+    // Frames drawn so far.
+    std::int64_t framesDrawn() const { return framesDrawn_; }
+    // Writes the last drawn frame (640 x 360) to a PNG file.
+    Status<> saveScreenshot(const std::filesystem::path& file) const;
+    // A window position (SDL window coordinates, origin top-left) as a reference screen point
+    // (origin bottom-left, y up); nothing on the bars. Headless the window is the target.
+    std::optional<Vec2> windowToScreen(Vec2 windowPoint) const;
+
+private:
+    void handle(const SDL_Event& e);
+
+    Engine& engine_;
+    std::unique_ptr<Window> window_;   // outlives the back end that draws into it
+    std::unique_ptr<Backend> backend_;
+    std::function<void(const SDL_Event&)> listener_;
+    std::int64_t framesDrawn_ = 0;
+};
+
+} // namespace engine::render

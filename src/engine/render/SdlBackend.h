@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Result.h"
+#include "engine/render/Backend.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/SdlHandles.h"
+
+namespace engine::render {
+
+class Window;
+
+// Draws with SDL's renderer into a 640 x 360 reference target. Headless it is SDL's
+// software renderer on a plain surface (no video driver is started); in a window it is the
+// accelerated renderer (software if that fails), and each frame's target is scaled into
+// the window with whole-number steps and bars.
+class SdlBackend : public Backend {
+public:
+    // The software path on a plain surface; nullptr (with an error line) if SDL fails.
+    static Result<std::unique_ptr<SdlBackend>, std::string> headless();
+    // The renderer of `window`, which must outlive the back end.
+    static Result<std::unique_ptr<SdlBackend>, std::string> forWindow(Window& window);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void beginFrame() override;
+    void setClip(const PixelRect* clip) override;
+    void fill(const PixelRect& rect, Color8 colour, bool blend) override;
+    void blit(const std::shared_ptr<SpriteSheet>& sheet, const Blit& blit) override;
+    void endFrame() override;
+    bool readFrame(std::vector<std::uint32_t>& out) override;
+
+    // The SDL renderer (for code that draws beside the renderer, such as benchmarks).
+    SDL_Renderer* sdl() const { return renderer_.get(); }
+    // Where the picture sat in the window at the last frame (headless: the target itself).
+    const Letterbox& letterbox() const { return letterbox_; }
+    // Name of the SDL renderer in use ("software", "opengl", ...).
+    std::string rendererName() const;
+
+private:
+    SdlBackend() = default;
+    struct Textures {
+        std::shared_ptr<SpriteSheet> sheet; // kept alive while its textures live
+        TextureHandle normal;
+        TextureHandle silhouette;
+    };
+    SDL_Texture* texture(const std::shared_ptr<SpriteSheet>& sheet, bool silhouette);
+
+    // Destroyed last to first: textures before the renderer, the renderer before its surface.
+    SurfaceHandle surface_;
+    RendererHandle renderer_;
+    TextureHandle target_;
+    std::unordered_map<const SpriteSheet*, Textures> textures_;
+    Letterbox letterbox_{1.0f, {0, 0, kReferenceWidth, kReferenceHeight}};
+};
+
+} // namespace engine::render

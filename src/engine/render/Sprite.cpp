@@ -1,0 +1,80 @@
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+
+namespace engine::render {
+
+HB_COMPONENT(Sprite);
+
+void Sprite::describe(ClassBuilder<Sprite>& c) {
+    c.field("image", &Sprite::image).field("frame", &Sprite::frame).field("color", &Sprite::color);
+    c.field("order", &Sprite::order).field("material", &Sprite::material);
+}
+
+PixelRect Sprite::rect() const {
+    if (!image || image->frames().empty()) return {};
+    return image->frame(frame).rect;
+}
+
+bool Sprite::showState(std::string_view name) {
+    const SpriteState* s = image ? image->state(name) : nullptr;
+    if (!s) return false;
+    frame = s->firstFrame;
+    return true;
+}
+
+Rect Sprite::bounds() const {
+    Vec3 p = transform().position();
+    if (!image) return {p.x, p.y, 0.0f, 0.0f};
+    Vec3 s = transform().lossyScale();
+    Vec2 pivot = image->pivot();
+    float w = static_cast<float>(image->frameWidth()), h = static_cast<float>(image->frameHeight());
+    // Corners relative to the pivot in world units: x grows right, art rows grow down.
+    float xs[2] = {-pivot.x * s.x, (w - pivot.x) * s.x};
+    float ys[2] = {pivot.y * s.y, (pivot.y - h) * s.y};
+    float a = transform().eulerZ() * 3.14159265f / 180.0f;
+    float ca = std::cos(a), sa = std::sin(a);
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (float x : xs)
+        for (float y : ys) {
+            float rx = x * ca - y * sa, ry = x * sa + y * ca;
+            minX = std::min(minX, rx); maxX = std::max(maxX, rx);
+            minY = std::min(minY, ry); maxY = std::max(maxY, ry);
+        }
+    return {p.x + minX, p.y + minY, maxX - minX, maxY - minY};
+}
+
+void Sprite::draw(Painter& painter) {
+    if (!image || image->frames().empty()) return;
+    Rgba tint = multiply(color, material.color);
+    if (!(tint.a > 0.0f)) return;
+    Vec3 s = transform().lossyScale();
+    if (s.x == 0.0f || s.y == 0.0f) return;
+    if (painter.camera() && !painter.mayShow(bounds())) return;
+    const SpriteFrame& f = image->frame(frame);
+    const float k = painter.pixelsPerUnit();
+    const float sx = std::abs(s.x) * k, sy = std::abs(s.y) * k;
+    Vec2 pivot = image->pivot();
+    const bool flipX = s.x < 0.0f, flipY = s.y < 0.0f;
+    // The pivot's place inside the drawn quad, after mirroring.
+    float px = (flipX ? f.rect.w - pivot.x : pivot.x) * sx;
+    float py = (flipY ? f.rect.h - pivot.y : pivot.y) * sy;
+    Vec2 at = painter.toTarget(transform().position());
+    Blit b;
+    b.source = f.rect;
+    b.target = {static_cast<int>(std::lround(at.x - px)), static_cast<int>(std::lround(at.y - py)),
+                static_cast<int>(std::lround(f.rect.w * sx)), static_cast<int>(std::lround(f.rect.h * sy))};
+    float angle = transform().eulerZ();
+    b.angle = angle == 0.0f ? 0.0f : 360.0f - angle; // the world turns anticlockwise, the target y-down
+    b.centre = {px, py};
+    b.flipX = flipX;
+    b.flipY = flipY;
+    b.tint = toColor8(tint);
+    b.silhouette = material.shaderInUse().kind() == Shader::Kind::Silhouette;
+    painter.backend().blit(image.shared(), b);
+}
+
+} // namespace engine::render
