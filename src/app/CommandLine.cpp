@@ -40,7 +40,8 @@ std::string usageText() {
            "  --scale N          window size in 640 x 360 steps, 1 to 8 (default: the largest that fits);\n"
            "                     also the pixel size of exported sprite sheets\n"
            "  --screenshot FILE  write the last frame to a PNG file before exiting\n"
-           "  --export-sprites DIR  write every sprite sheet to PNG files in DIR, then exit\n";
+           "  --export-sprites DIR  write every sprite sheet to PNG files in DIR, then exit\n"
+           "  --export-audio DIR    write every sound and music track to WAV files in DIR, then exit\n";
 }
 
 engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::string>& args) {
@@ -96,6 +97,10 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             auto v = value("DIR");
             if (!v || v->empty()) return UsageError{"--export-sprites needs a folder"};
             o.exportSprites = std::filesystem::path(*v);
+        } else if (a == "--export-audio") {
+            auto v = value("DIR");
+            if (!v || v->empty()) return UsageError{"--export-audio needs a folder"};
+            o.exportAudio = std::filesystem::path(*v);
         } else {
             return UsageError{"unknown option '" + a + "'"};
         }

@@ -33,6 +33,8 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     // Write every sprite sheet to PNG files in this folder, then exit.
     std::optional<std::filesystem::path> exportSprites;
+    // Write every sound and music track to WAV files in this folder, then exit.
+    std::optional<std::filesystem::path> exportAudio;
 };
 
 // A command line that cannot be run: the one line to show before the usage.

@@ -11,7 +11,8 @@
 #include "app/SceneTableLoader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/render/RenderSetup.h"
+#include "app/Subsystems.h"
+#include "engine/audio/AudioSetup.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteExport.h"
 #include "platform/DataFolder.h"
@@ -19,12 +20,27 @@
 
 namespace {
 
-engine::Result<engine::render::Renderer*, std::string> startRenderer(engine::Engine& engine, const app::Options& options) {
-    if (options.headless) return engine::render::RenderSetup::installHeadless(engine);
-    engine::render::WindowSettings window;
-    window.scale = options.scale.value_or(0);
-    window.fullscreen = options.fullscreen;
-    return engine::render::RenderSetup::installWindow(engine, window);
+// --export-sprites and --export-audio: write the files and stop.
+int exportAssets(engine::Engine& engine, const app::Options& options) {
+    app::Subsystems::installLoaders(engine);
+    if (options.exportSprites) {
+        auto written = engine::render::SpriteExport::exportAll(engine.resources(), *options.exportSprites,
+                                                               options.scale.value_or(1));
+        if (!written) {
+            std::cerr << "hivebreak: " << written.error().describe() << "\n";
+            return 1;
+        }
+        std::cout << "wrote " << written.value() << " sprite sheets to " << options.exportSprites->string() << "\n";
+    }
+    if (options.exportAudio) {
+        auto written = engine::audio::AudioSetup::exportAll(engine.resources(), *options.exportAudio);
+        if (!written) {
+            std::cerr << "hivebreak: " << written.error().describe() << "\n";
+            return 1;
+        }
+        std::cout << "wrote " << written.value() << " sounds and tracks to " << options.exportAudio->string() << "\n";
+    }
+    return 0;
 }
 
 int run(const app::Options& options, const char* argv0) {
@@ -45,19 +61,9 @@ int run(const app::Options& options, const char* argv0) {
                                : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Engine engine(config);
 
-    if (options.exportSprites) {
-        engine::render::RenderSetup::installLoaders(engine);
-        auto written = engine::render::SpriteExport::exportAll(engine.resources(), *options.exportSprites,
-                                                               options.scale.value_or(1));
-        if (!written) {
-            std::cerr << "hivebreak: " << written.error().describe() << "\n";
-            return 1;
-        }
-        std::cout << "wrote " << written.value() << " sprite sheets to " << options.exportSprites->string() << "\n";
-        return 0;
-    }
+    if (options.exportSprites || options.exportAudio) return exportAssets(engine, options);
 
-    auto renderer = startRenderer(engine, options);
+    auto renderer = app::Subsystems::install(engine, options, dataDir);
     if (!renderer) {
         std::cerr << "hivebreak: " << renderer.error()
                   << (options.headless ? "" : " (--headless runs without a display)") << "\n";

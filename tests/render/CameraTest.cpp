@@ -11,7 +11,7 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::render::Camera;
 using engine::render::Letterbox;
-using engine::render::Rect;
+using engine::Rect;
 
 struct CameraCase {
     const char* name;

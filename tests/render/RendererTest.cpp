@@ -150,11 +150,11 @@ TEST_F(Drawing, CamerasClearTheirViewportsInDepthOrderAndTheInterfaceDrawsOverTh
 
 TEST_F(Drawing, SpriteBoundsFollowThePivotScaleMirrorAndRotation) {
     auto& tile = addSprite("Sprites/Test/Tiles", {10, 20, 0});
-    EXPECT_EQ(tile.bounds(), (engine::render::Rect{4, 14, 12, 12}));
+    EXPECT_EQ(tile.bounds(), (engine::Rect{4, 14, 12, 12}));
     tile.transform().setLocalScale({-2, 2, 1});
-    EXPECT_EQ(tile.bounds(), (engine::render::Rect{-2, 8, 24, 24}));
+    EXPECT_EQ(tile.bounds(), (engine::Rect{-2, 8, 24, 24}));
     auto& hero = addSprite("Sprites/Test/Hero", {0, 0, 0}); // feet on the pivot
-    EXPECT_EQ(hero.bounds(), (engine::render::Rect{-8, 0, 16, 24}));
+    EXPECT_EQ(hero.bounds(), (engine::Rect{-8, 0, 16, 24}));
     hero.transform().setLocalEulerZ(90);
     auto b = hero.bounds();
     EXPECT_NEAR(b.x, -24, 1e-3);

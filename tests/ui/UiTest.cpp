@@ -16,6 +16,7 @@
 
 namespace {
 
+using engine::Rect;
 using engine::Vec2;
 using engine::input::Input;
 using engine::input::Key;
@@ -148,7 +149,7 @@ TEST_F(UiTest, SliderClampsAndFollowsThePointer) {
     s->setValue(6.6f);
     EXPECT_EQ(s->value(), 7) << "whole numbers round";
     Rect r = rectOf("Volume");
-    click({r.x + r.w * 0.25f, r.center().y});
+    click({r.x + r.width * 0.25f, r.center().y});
     EXPECT_NEAR(s->value(), 3, 0.5f);
     s->setRange(0, 2);
     EXPECT_EQ(s->value(), 2);

@@ -2,29 +2,13 @@
 #include <cstdint>
 
 #include "engine/ClassInfo.h"
+#include "engine/Rect.h"
 
 namespace engine::render {
 
 // Width and height of the reference view every frame is drawn into, pixels.
 inline constexpr int kReferenceWidth = 640;
 inline constexpr int kReferenceHeight = 360;
-
-// An axis-aligned rectangle: x, y of its lower-left corner (or upper-left in target pixels,
-// see each use), width and height.
-struct Rect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-
-    constexpr bool operator==(const Rect&) const = default;
-    constexpr float xMax() const { return x + width; }
-    constexpr float yMax() const { return y + height; }
-    // True if the two rectangles share some area.
-    constexpr bool overlaps(const Rect& o) const {
-        return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax();
-    }
-};
 
 // A rectangle in whole pixels of a texture or of the target (origin top-left, y down).
 struct PixelRect {
@@ -48,12 +32,3 @@ Color8 toColor8(const Rgba& c);
 constexpr Rgba multiply(const Rgba& a, const Rgba& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 } // namespace engine::render
-
-namespace engine {
-template <> struct RecordTraits<render::Rect> {
-    static void describe(RecordBuilder<render::Rect>& r) {
-        r.field("x", &render::Rect::x).field("y", &render::Rect::y);
-        r.field("width", &render::Rect::width).field("height", &render::Rect::height);
-    }
-};
-} // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/ClassInfo.h"
 #include "engine/Component.h"
-#include "engine/ui/Rect.h"
+#include "engine/Rect.h"
 
 namespace engine::ui {
 

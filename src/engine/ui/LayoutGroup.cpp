@@ -13,7 +13,7 @@ void LayoutGroup::layout() {
     auto* self = object().getComponent<RectTransform>();
     if (!self) return;
     Rect area = self->localRect();
-    float cursor = vertical_ ? area.y + area.h - padding.top : area.x + padding.left;
+    float cursor = vertical_ ? area.y + area.height - padding.top : area.x + padding.left;
     for (const auto& child : object().children()) {
         if (!child->activeSelf()) continue;
         auto* r = child->getComponent<RectTransform>();
@@ -25,13 +25,13 @@ void LayoutGroup::layout() {
         Vec2 min;
         if (vertical_) {
             min.y = cursor - size.y;
-            float free = area.w - padding.left - padding.right - size.x;
+            float free = area.width - padding.left - padding.right - size.x;
             min.x = area.x + padding.left + (childAlignment == CrossAlignment::Start ? 0.0f
                                              : childAlignment == CrossAlignment::Center ? free * 0.5f : free);
             cursor -= size.y + spacing;
         } else {
             min.x = cursor;
-            float free = area.h - padding.top - padding.bottom - size.y;
+            float free = area.height - padding.top - padding.bottom - size.y;
             // Start is the top of a row.
             min.y = area.y + padding.bottom + (childAlignment == CrossAlignment::Start ? free
                                                : childAlignment == CrossAlignment::Center ? free * 0.5f : 0.0f);

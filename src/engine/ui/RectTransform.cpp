@@ -32,8 +32,8 @@ Placement place(const RectTransform& r) {
     // A canvas is the reference view itself, whatever its own values say.
     if (r.object().getComponent<Canvas>()) return {{0.0f, 0.0f}, Canvas::referenceRect().size()};
     Rect parent = RectTransform::parentRect(r.object());
-    Vec2 aMin{parent.x + r.anchorMin.x * parent.w, parent.y + r.anchorMin.y * parent.h};
-    Vec2 aMax{parent.x + r.anchorMax.x * parent.w, parent.y + r.anchorMax.y * parent.h};
+    Vec2 aMin{parent.x + r.anchorMin.x * parent.width, parent.y + r.anchorMin.y * parent.height};
+    Vec2 aMax{parent.x + r.anchorMax.x * parent.width, parent.y + r.anchorMax.y * parent.height};
     Vec2 size = aMax - aMin + r.sizeDelta;
     Vec2 origin{aMin.x + (aMax.x - aMin.x) * r.pivot.x + r.anchoredPosition.x,
                 aMin.y + (aMax.y - aMin.y) * r.pivot.y + r.anchoredPosition.y};

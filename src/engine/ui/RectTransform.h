@@ -2,7 +2,7 @@
 #include "engine/ClassInfo.h"
 #include "engine/Component.h"
 #include "engine/Vec2.h"
-#include "engine/ui/Rect.h"
+#include "engine/Rect.h"
 
 namespace engine::ui {
 

@@ -33,7 +33,7 @@ bool frames(const ScrollRect& s, Frames& out) {
 Vec2 ScrollRect::slack() const {
     Frames f;
     if (!frames(*this, f)) return {};
-    return {std::max(0.0f, f.content.w - f.view.w), std::max(0.0f, f.content.h - f.view.h)};
+    return {std::max(0.0f, f.content.width - f.view.width), std::max(0.0f, f.content.height - f.view.height)};
 }
 
 Vec2 ScrollRect::normalizedPosition() const {

@@ -46,8 +46,8 @@ void Slider::valueFromPointer(Vec2 screen) {
     auto* r = object().getComponent<RectTransform>();
     if (!r) return;
     Rect rect = r->screenRect();
-    if (rect.w <= 0.0f) return;
-    setNormalizedValue((screen.x - rect.x) / rect.w);
+    if (rect.width <= 0.0f) return;
+    setNormalizedValue((screen.x - rect.x) / rect.width);
 }
 
 void Slider::onPointerDown(const PointerEvent& e) {
