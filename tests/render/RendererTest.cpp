@@ -4,7 +4,7 @@
 
 #include "RenderFixture.h"
 #include "render/CaseName.h"
-#include "engine/render/Image.h"
+#include "engine/ui/Image.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/Shader.h"
 
@@ -138,7 +138,7 @@ TEST_F(Drawing, CamerasClearTheirViewportsInDepthOrderAndTheInterfaceDrawsOverTh
 
     addSprite("Sprites/Test/Tiles", {0, 0, 0});
     auto& ui = engine().createObject("Panel");
-    auto* image = ui.addComponent<engine::render::Image>();
+    auto* image = ui.addComponent<engine::ui::Image>();
     image->color = Rgba::white();
     image->rect = {310, 170, 20, 20}; // screen pixels from the bottom-left, over the tile
     drawNow();

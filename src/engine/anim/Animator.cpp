@@ -5,8 +5,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/render/Image.h"
-#include "engine/render/RawImage.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/render/Sprite.h"
 
 namespace engine::anim {
@@ -106,8 +107,9 @@ void Animator::apply() {
         sprite->frame = s->frameIndices[s->frameAt(time_)];
     }
     if (s->tracks.empty()) return;
-    auto* image = getComponent<render::Image>();
-    auto* raw = getComponent<render::RawImage>();
+    auto* graphic = getComponent<ui::Graphic>();
+    auto* element = getComponent<ui::RectTransform>();
+    auto* group = getComponent<ui::CanvasGroup>();
     for (const Track& t : s->tracks) {
         Key k = t.sample(time_);
         const float* v = k.values;
@@ -123,19 +125,18 @@ void Animator::apply() {
             break;
         }
         case Property::AnchoredPosition:
-            if (image) { image->rect.x = v[0]; image->rect.y = v[1]; }
-            if (raw) { raw->rect.x = v[0]; raw->rect.y = v[1]; }
+            if (element) element->anchoredPosition = {v[0], v[1]};
+            else if (graphic) { graphic->rect.x = v[0]; graphic->rect.y = v[1]; }
             break;
         case Property::Opacity:
             if (sprite) sprite->color.a = v[0];
-            if (image) image->color.a = v[0];
-            if (raw) raw->color.a = v[0];
+            if (group) group->alpha = v[0];
+            else if (graphic) graphic->color.a = v[0];
             break;
         case Property::Color: {
             auto set = [&](Rgba& c) { c = {v[0], v[1], v[2], t.width > 3 ? v[3] : c.a}; };
             if (sprite) set(sprite->color);
-            if (image) set(image->color);
-            if (raw) set(raw->color);
+            if (graphic) set(graphic->color);
             break;
         }
         }

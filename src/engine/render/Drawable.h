@@ -14,6 +14,9 @@ public:
 
     // True for user-interface elements placed in screen pixels.
     virtual bool screenSpace() const { return false; }
+    // The value drawables are sorted by at the same depth (interface elements add their
+    // canvas's order in front of their own).
+    virtual int drawOrder() const { return order; }
     // Draws itself; called only while active and enabled.
     virtual void draw(Painter& painter) = 0;
 };

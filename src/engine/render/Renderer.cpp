@@ -59,7 +59,7 @@ void Renderer::drawFrame() {
         for (const auto& c : o.components()) {
             if (!c->enabled()) continue;
             if (auto* d = dynamic_cast<Drawable*>(c.get())) {
-                Entry e{d, o.transform().position().z, d->order, world.size() + screen.size()};
+                Entry e{d, o.transform().position().z, d->drawOrder(), world.size() + screen.size()};
                 (d->screenSpace() ? screen : world).push_back(e);
             } else if (auto* cam = dynamic_cast<Camera*>(c.get())) {
                 cameras.push_back(cam);

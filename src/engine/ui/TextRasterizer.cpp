@@ -33,14 +33,15 @@ bool isWide(const std::string& ch) {
     return ch.size() >= 3;
 }
 
-std::string keyOf(const std::string& text, const TextStyle& s) {
+} // namespace
+
+std::string TextRasterizer::cacheKey(const std::string& text, const TextStyle& s) {
     return s.font + '\x1f' + std::to_string(s.size) + '\x1f' + std::to_string(pack(s.color)) + '\x1f' +
            std::to_string(static_cast<int>(s.align)) + '\x1f' + std::to_string(s.wrapWidth) + '\x1f' +
            std::to_string(s.lineSpacing) + '\x1f' + (s.outline ? std::to_string(pack(s.outlineColor)) : "-") +
            '\x1f' + (s.shadow ? std::to_string(pack(s.shadowColor)) : "-") + '\x1f' + text;
 }
 
-} // namespace
 
 TextRasterizer::TextRasterizer(std::vector<std::filesystem::path> fontFolders) : fonts_(std::move(fontFolders)) {}
 
@@ -170,7 +171,7 @@ TextImage TextRasterizer::draw(const std::string& text, const TextStyle& style) 
 
 const TextImage& TextRasterizer::render(const std::string& text, const TextStyle& style) {
     if (text.empty()) return empty_;
-    std::string key = keyOf(text, style);
+    std::string key = cacheKey(text, style);
     if (auto it = index_.find(key); it != index_.end()) {
         cache_.splice(cache_.begin(), cache_, it->second);
         return it->second->second;

@@ -43,6 +43,8 @@ public:
     int lineWidth(const std::string& line, const TextStyle& style);
     // The fonts it uses.
     Fonts& fonts() { return fonts_; }
+    // A key that tells apart every text and style that draw differently.
+    static std::string cacheKey(const std::string& text, const TextStyle& style);
 
 private:
     TextImage draw(const std::string& text, const TextStyle& style);

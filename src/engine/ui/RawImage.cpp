@@ -1,20 +1,18 @@
-#include "engine/render/RawImage.h"
+#include "engine/ui/RawImage.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
-
-namespace engine::render {
+namespace engine::ui {
 
 HB_COMPONENT(RawImage);
 
 void RawImage::describe(ClassBuilder<RawImage>& c) {
-    c.field("texture", &RawImage::texture).field("uvRect", &RawImage::uvRect).field("color", &RawImage::color);
-    c.field("rect", &RawImage::rect).field("order", &RawImage::order);
+    c.inherit<Graphic>();
+    c.field("texture", &RawImage::texture).field("uvRect", &RawImage::uvRect);
 }
 
-PixelRect RawImage::sourcePixels() const {
+render::PixelRect RawImage::sourcePixels() const {
     if (!texture) return {};
     const float w = static_cast<float>(texture->pixelWidth()), h = static_cast<float>(texture->pixelHeight());
     auto px = [](float v, float size) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * size)); };
@@ -24,15 +22,15 @@ PixelRect RawImage::sourcePixels() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void RawImage::draw(Painter& painter) {
-    Color8 tint = toColor8(color);
-    PixelRect src = sourcePixels();
+void RawImage::draw(render::Painter& painter) {
+    render::Color8 tint = render::toColor8(drawColor());
+    render::PixelRect src = sourcePixels();
     if (!texture || tint.a == 0 || src.w <= 0 || src.h <= 0) return;
-    Blit b;
+    render::Blit b;
     b.source = src;
-    b.target = Painter::screenToTarget(rect);
+    b.target = render::Painter::screenToTarget(screenRect());
     b.tint = tint;
     painter.backend().blit(texture.shared(), b);
 }
 
-} // namespace engine::render
+} // namespace engine::ui
