@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/ObjectLoader.h"
 #include "engine/Template.h"
+#include "engine/audio/AudioSetup.h"
 
 namespace hbtest {
 
@@ -20,6 +21,8 @@ protected:
         config.assetRoot = HB_TEST_DATA_DIR "/assets";
         config.seed = 1234;
         engine_ = std::make_unique<engine::Engine>(config);
+        // Templates name sounds; the loader costs nothing until a clip is asked for.
+        engine::audio::AudioSetup::registerLoaders(engine_->resources());
     }
     ~EngineFixture() override {
         engine_.reset();

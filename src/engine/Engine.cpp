@@ -51,9 +51,14 @@ bool Engine::exists() { return g_instance != nullptr; }
 
 void Engine::addSystem(std::unique_ptr<System> system) { systems_.push_back(std::move(system)); }
 
+void Engine::forEachSystem(const std::function<void(System&)>& fn) {
+    // By index: a system made on first use (text, pools) may join while others run.
+    for (std::size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+}
+
 void Engine::tick(float dt) {
     time_.beginFrame(dt);
-    for (auto& s : systems_) s->beginFrame();
+    forEachSystem([](System& s) { s.beginFrame(); });
     runner_.runStarts();
 
     fixedAccumulator_ += time_.frameDeltaTime();
@@ -62,7 +67,7 @@ void Engine::tick(float dt) {
     while (fixedAccumulator_ + kStepSlack >= step && steps < config_.maxFixedStepsPerFrame) {
         time_.setInFixedStep(true);
         runner_.fixedStep();
-        for (auto& s : systems_) s->fixedStep(static_cast<float>(step));
+        forEachSystem([&](System& s) { s.fixedStep(static_cast<float>(step)); });
         time_.setInFixedStep(false);
         fixedAccumulator_ -= step;
         ++steps;
@@ -76,11 +81,11 @@ void Engine::tick(float dt) {
     scheduler_.resumeSequences(time_);
     scheduler_.runDueCalls(time_);
     runner_.lateFrame();
-    for (auto& s : systems_) s->lateFrame();
+    forEachSystem([](System& s) { s.lateFrame(); });
     runner_.processRemovals();
     scheduler_.compact();
     scenes_.update();
-    for (auto& s : systems_) s->draw();
+    forEachSystem([](System& s) { s.draw(); });
     time_.endFrame();
 }
 
@@ -151,7 +156,7 @@ void Engine::replaceActiveScene(std::unique_ptr<Scene> scene, std::shared_ptr<Sc
     auto roots = active_->roots();
     for (auto& r : roots) runner_.tearDownTree(*r);
     active_ = std::move(scene);
-    for (auto& s : systems_) s->sceneChanged();
+    forEachSystem([](System& s) { s.sceneChanged(); });
     if (!holder) return;
     std::vector<SceneObject*> added;
     while (holder->childCount() > 0) {

@@ -121,6 +121,7 @@ public:
 
 private:
     SceneObject& attachCopy(std::shared_ptr<SceneObject> copy, SceneObject* parent);
+    void forEachSystem(const std::function<void(System&)>& fn);
 
     EngineConfig config_;
     Time time_;

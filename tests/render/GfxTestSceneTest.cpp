@@ -35,7 +35,7 @@ TEST_F(GfxTestScene, RunsHeadlessAnimatedWithParticlesAndAPicture) {
     EXPECT_TRUE(std::filesystem::file_size(file) > 1000);
     // The background is the camera's dark leaf colour; the floor tiles are stone.
     const auto& pixels = drawNow();
-    EXPECT_EQ(pixels[640 * 100 + 600] | 0xffu, 0x1b3b2affu);
+    EXPECT_EQ(pixels[640 * 100 + 300] | 0xffu, 0x1b3b2affu); // clear of the test menu on the right
     EXPECT_NE(at(320, 355), 0x1b3b2affu);
 }
 

@@ -35,7 +35,12 @@ std::string SdlBackend::rendererName() const {
     return info.name;
 }
 
-void SdlBackend::beginFrame() { SDL_RenderSetClipRect(renderer_.get(), nullptr); }
+void SdlBackend::beginFrame() {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    // Sheets nobody else holds any more (texts that changed, assets dropped from the cache)
+    // give their textures back.
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.sheet.use_count() == 1; });
+}
 
 void SdlBackend::setClip(const PixelRect* clip) {
     if (!clip) { SDL_RenderSetClipRect(renderer_.get(), nullptr); return; }
