@@ -16,6 +16,8 @@ void GamepadUiModule::process(engine::ui::EventSystem& events) {
     engine::ui::PointerFeed::fingers(events, false);
     GamepadInput& input = GamepadInput::instance();
     GamepadDevice& pad = input.activeDevice();
+    // A real device in hand is what navigation is for; menus turn it off while there is none.
+    if (!pad.isPlaceholder()) events.sendNavigationEvents = true;
     std::optional<MoveDirection> held;
     if (pad.held(PadDirection::Left)) held = MoveDirection::Left;
     else if (pad.held(PadDirection::Right)) held = MoveDirection::Right;

@@ -6,7 +6,8 @@
 namespace platform {
 
 // The gamepad module of the user interface: the active device's directions move the
-// selection, action 1 submits, action 2 cancels; mouse and touch clicks work as well.
+// selection, action 1 submits, action 2 cancels; mouse and touch clicks work as well. While a
+// real device is active it keeps the event system's navigation switch on.
 class GamepadUiModule : public engine::ui::InputModule {
 public:
     static void describe(engine::ClassBuilder<GamepadUiModule>&) {}

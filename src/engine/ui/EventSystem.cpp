@@ -41,7 +41,7 @@ SceneObject* targetAbove(SceneObject* hit, bool wantDrag) {
 
 void collectHits(SceneObject& o, Vec2 p, SceneObject*& top) {
     if (!o.activeInHierarchy()) return;
-    if (auto* g = o.getComponent<Graphic>(); g && g->enabled() && g->raycastTarget) {
+    if (auto* g = o.getComponent<Graphic>(); g && g->enabled() && g->raycastTarget && g->onScreen()) {
         auto* r = o.getComponent<RectTransform>();
         if (r && r->screenRect().contains(p) && CanvasGroup::blocksRaycastsAt(o)) top = &o;
     }

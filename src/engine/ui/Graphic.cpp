@@ -22,6 +22,10 @@ Rect Graphic::screenRect() const {
     return rect;
 }
 
+bool Graphic::onScreen() const {
+    return fullScreen || !object().getComponent<RectTransform>() || Canvas::of(object()) != nullptr;
+}
+
 Rgba Graphic::drawColor() const {
     float a = color.a * tint.a * CanvasGroup::alphaAt(object());
     return {color.r * tint.r, color.g * tint.g, color.b * tint.b, a};
@@ -34,6 +38,7 @@ int Graphic::drawOrder() const {
 }
 
 void Graphic::draw(render::Painter& painter) {
+    if (!onScreen()) return;
     render::Color8 c = render::toColor8(drawColor());
     if (c.a == 0) return;
     painter.backend().fill(render::Painter::screenToTarget(screenRect()), c, true);

@@ -24,6 +24,9 @@ public:
     static void describe(ClassBuilder<Graphic>& c);
     // Where it is drawn, screen pixels.
     Rect screenRect() const;
+    // False for an element laid out by a RectTransform but outside every canvas (a highlight
+    // frame taken off its menu): it draws nothing and takes no pointer.
+    bool onScreen() const;
     // The colour it is drawn in: color x tint, alpha also x the canvas groups above it.
     Rgba drawColor() const;
     // Opacity (the colour's alpha).

@@ -17,6 +17,7 @@ Vec2 Image::nativeSize() const {
 }
 
 void Image::draw(render::Painter& painter) {
+    if (!onScreen()) return;
     render::Color8 tint = render::toColor8(drawColor());
     if (tint.a == 0) return;
     Rect r = screenRect();

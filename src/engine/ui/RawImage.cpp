@@ -23,6 +23,7 @@ render::PixelRect RawImage::sourcePixels() const {
 }
 
 void RawImage::draw(render::Painter& painter) {
+    if (!onScreen()) return;
     render::Color8 tint = render::toColor8(drawColor());
     render::PixelRect src = sourcePixels();
     if (!texture || tint.a == 0 || src.w <= 0 || src.h <= 0) return;

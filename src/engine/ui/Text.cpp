@@ -39,6 +39,7 @@ TextStyle Text::style() const {
 }
 
 void Text::draw(render::Painter& painter) {
+    if (!onScreen()) return;
     Rgba c = drawColor();
     if (text.empty() || c.a <= 0.0f) return;
     TextStyle s = style();
