@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/ClassInfo.h"
+#include "engine/Component.h"
+
+namespace hivebreak {
+
+// The options screen: its toggles set the six properties; savePreferences() stores them. The
+// music and sound toggles also mute at once through the audio manager.
+class LoadOptions : public engine::Component {
+public:
+    static void describe(engine::ClassBuilder<LoadOptions>& c);
+
+    bool shake() const { return shake_; }
+    void setShake(bool v) { shake_ = v; }
+    bool music() const { return music_; }
+    void setMusic(bool v) { music_ = v; }
+    bool sfx() const { return sfx_; }
+    void setSfx(bool v) { sfx_ = v; }
+    bool moonwalk() const { return moonwalk_; }
+    void setMoonwalk(bool v) { moonwalk_ = v; }
+    bool everyplay() const { return everyplay_; }
+    void setEveryplay(bool v) { everyplay_ = v; }
+    bool scanlines() const { return scanlines_; }
+    void setScanlines(bool v) { scanlines_ = v; }
+
+    // Stores the six properties as 1 or 0, each saved at once, then saves again.
+    void savePreferences();
+    // The toggle's on state: true sounds the music (volume 1, resumed), false silences it.
+    void MuteMusic(bool mute);
+    // True: sound effects at volume 1; false: 0.
+    void MuteSFX(bool mute);
+    // Deletes every key and recreates the first-start defaults.
+    void EraseData();
+
+    // Sets the screen-shake, music, sound and moonwalk toggles from the store.
+    void onStart() override;
+
+private:
+    bool shake_ = false, music_ = false, sfx_ = false, moonwalk_ = false, everyplay_ = false, scanlines_ = false;
+};
+
+} // namespace hivebreak
