@@ -1,0 +1,120 @@
+#include "mission/TileMap.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Layers.h"
+#include "engine/physics/TileMapCollider2D.h"
+#include "engine/render/Sprite.h"
+
+namespace hivebreak {
+
+HB_COMPONENT(TileMap);
+
+namespace {
+
+constexpr const char* kSolid = "#=";
+
+bool solidAt(const std::vector<std::string>& rows, int col, int row) {
+    if (row < 0 || row >= static_cast<int>(rows.size())) return false;
+    const std::string& r = rows[static_cast<std::size_t>(row)];
+    return col >= 0 && col < static_cast<int>(r.size()) && std::string_view(kSolid).find(r[static_cast<std::size_t>(col)]) != std::string_view::npos;
+}
+
+} // namespace
+
+void TileMap::describe(engine::ClassBuilder<TileMap>& c) {
+    c.field("Rows", &TileMap::Rows).field("Columns", &TileMap::Columns);
+    c.field("TileWidth", &TileMap::TileWidth).field("TileHeight", &TileMap::TileHeight);
+    c.field("isBGTileMap", &TileMap::isBGTileMap).field("backgrounds", &TileMap::backgrounds);
+    c.field("nameForBgObject", &TileMap::nameForBgObject).field("backgroundOffset", &TileMap::backgroundOffset);
+    c.field("tile", &TileMap::tile).field("portalToSpawn", &TileMap::portalToSpawn);
+    c.field("waypoints", &TileMap::waypoints).field("portalPoints", &TileMap::portalPoints);
+    c.field("weaponSpawnPoints", &TileMap::weaponSpawnPoints).field("Offsets", &TileMap::Offsets);
+    c.field("MarkerPosition", &TileMap::MarkerPosition).field("startSelection", &TileMap::startSelection);
+    c.field("endSelection", &TileMap::endSelection).field("selectionStarted", &TileMap::selectionStarted);
+    c.field("arena", &TileMap::arena).field("tileSet", &TileMap::tileSet).field("spawnPoint", &TileMap::spawnPoint);
+    c.method("SearchForPlayer", &TileMap::SearchForPlayer);
+}
+
+engine::Vec3 TileMap::toWorld(engine::Vec2 tiles) const { return {tiles.x * TileWidth, tiles.y * TileHeight, 0.0f}; }
+
+engine::Vec2 TileMap::center() const {
+    return {TileWidth * static_cast<float>(Columns) / 2.0f, TileHeight * static_cast<float>(Rows) / 2.0f};
+}
+
+void TileMap::SearchForPlayer() {
+    player = engine::ObjectRef(engine::Engine::instance().findWithTag("Player"));
+    bg.clear();
+}
+
+void TileMap::onCreate() {
+    if (!arena.empty()) {
+        readArena();
+        buildArena();
+    }
+    invoke("SearchForPlayer", 0.5f);
+}
+
+void TileMap::readArena() {
+    Rows = static_cast<int>(arena.size());
+    Columns = 0;
+    for (const auto& r : arena) Columns = std::max(Columns, static_cast<int>(r.size()));
+    std::vector<std::pair<char, engine::Vec2>> numbered;
+    for (int row = 0; row < Rows; ++row) {
+        const std::string& line = arena[static_cast<std::size_t>(row)];
+        // Rows are written top first; tile y counts up from the bottom.
+        float y = static_cast<float>(Rows - 1 - row);
+        for (int col = 0; col < static_cast<int>(line.size()); ++col) {
+            char ch = line[static_cast<std::size_t>(col)];
+            engine::Vec2 p{static_cast<float>(col), y};
+            if (ch == 'S') spawnPoint = p;
+            else if (ch == 'P') portalPoints.push_back(p);
+            else if (ch == 'W') weaponSpawnPoints.push_back(p);
+            else if (ch >= '1' && ch <= '9') numbered.push_back({ch, p});
+        }
+    }
+    std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [ch, p] : numbered) waypoints.push_back(p);
+}
+
+void TileMap::buildArena() {
+    engine::Engine& e = engine::Engine::instance();
+    // The colliders: one object for the whole arena, its position the arena's top-left corner.
+    engine::SceneObject& walls = e.createObject("Walls", &object());
+    walls.setTag("Wall");
+    if (auto ground = engine::Layers::table().find("Ground")) walls.setLayer(*ground);
+    walls.transform().setPosition({0.0f, static_cast<float>(Rows) * TileHeight, 0.0f});
+    // Filled in before it joins the object: its shapes are built when it is enabled.
+    auto collider = std::make_shared<engine::physics::TileMapCollider2D>();
+    collider->rows = arena;
+    collider->solid = kSolid;
+    collider->tileSize = TileWidth;
+    walls.addComponent(std::move(collider));
+
+    if (!tileSet || tileSet->frames().empty()) return;
+    const int frames = static_cast<int>(tileSet->frames().size());
+    auto frameOr0 = [frames](int f) { return f < frames ? f : 0; };
+    engine::SceneObject& tiles = e.createObject("Tiles", &object());
+    for (int row = 0; row < Rows; ++row) {
+        const std::string& line = arena[static_cast<std::size_t>(row)];
+        for (int col = 0; col < static_cast<int>(line.size()); ++col) {
+            char ch = line[static_cast<std::size_t>(col)];
+            int frame = -1;
+            if (ch == '#') frame = solidAt(arena, col, row - 1) ? 0 : 1;
+            else if (ch == '=') frame = frameOr0(2);
+            else if (ch == '~') frame = frameOr0(3);
+            if (frame < 0) continue;
+            engine::SceneObject& t = e.createObject("Tile", &tiles);
+            // Tiles sit behind the characters (z 1) with their centre on the cell's centre.
+            engine::Vec3 corner = toWorld({static_cast<float>(col), static_cast<float>(Rows - 1 - row)});
+            t.transform().setPosition({corner.x + TileWidth / 2.0f, corner.y + TileHeight / 2.0f, 1.0f});
+            auto sprite = std::make_shared<engine::render::Sprite>();
+            sprite->image = tileSet;
+            sprite->frame = frame;
+            t.addComponent(std::move(sprite));
+        }
+    }
+}
+
+} // namespace hivebreak

@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/AssetRef.h"
+#include "engine/ClassInfo.h"
+#include "engine/Component.h"
+#include "engine/ObjectRef.h"
+#include "engine/Template.h"
+#include "engine/Vec2.h"
+#include "engine/Vec3.h"
+#include "engine/render/SpriteSheet.h"
+
+namespace hivebreak {
+
+// The level map on the level's child "Tilemap": the arena's grid and its points of interest.
+// Points are in tiles: (x, y) is the lower-left corner of tile (x, y), at world
+// (x * TileWidth, y * TileHeight), wherever the map object lies.
+//
+// The arena itself is drawn in `arena` as rows of characters, top row first:
+//   '#' ground and '=' platform (solid: tile sprites and merged colliders tagged "Wall"),
+//   '~' decoration (a sprite, no collider), 'S' the character's spawn point, 'P' a portal
+//   point, 'W' a weapon point, '1'..'9' the waypoints in that order; anything else is air.
+// Drawn points are added after the configured ones.
+class TileMap : public engine::Component {
+public:
+    int Rows = 10;
+    int Columns = 20;
+    // Just under 12 so that neighbouring tiles overlap and never show a seam.
+    float TileWidth = 11.99f;
+    float TileHeight = 11.99f;
+    bool isBGTileMap = false;
+    std::vector<engine::ObjectRef> backgrounds;
+    std::string nameForBgObject;
+    std::vector<engine::ObjectRef> bg;
+    std::vector<engine::Vec2> backgroundOffset;
+    engine::ObjectRef player;
+    engine::AssetRef<engine::Template> tile;
+    engine::AssetRef<engine::Template> portalToSpawn;
+    std::vector<engine::Vec2> waypoints;
+    std::vector<engine::Vec2> portalPoints;
+    std::vector<engine::Vec2> weaponSpawnPoints;
+    engine::Vec2 Offsets;
+    engine::Vec3 MarkerPosition;
+    engine::Vec3 startSelection;
+    engine::Vec3 endSelection;
+    bool selectionStarted = false;
+
+    // The arena as rows of characters (see above).
+    std::vector<std::string> arena;
+    // The tile art: frame 0 an inner tile, frame 1 a tile with open air above, frame 2 a
+    // platform, frame 3 decoration (frames past the sheet's end fall back to 0).
+    engine::AssetRef<engine::render::SpriteSheet> tileSet;
+    // Where the character appears, in tiles (from the 'S' of the arena).
+    engine::Vec2 spawnPoint;
+
+    static void describe(engine::ClassBuilder<TileMap>& c);
+
+    // World position of a point given in tiles.
+    engine::Vec3 toWorld(engine::Vec2 tiles) const;
+    // The arena's centre in world units (where the camera looks).
+    engine::Vec2 center() const;
+    // Finds the character: `player` = the object tagged "Player"; `bg` = empty.
+    void SearchForPlayer();
+
+    void onCreate() override;
+
+private:
+    void readArena();
+    void buildArena();
+};
+
+} // namespace hivebreak
