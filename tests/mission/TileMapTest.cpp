@@ -4,6 +4,7 @@
 #include "engine/physics/TileMapCollider2D.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/render/Sprite.h"
+#include "mission/ChallengeManager.h"
 #include "mission/TileMap.h"
 
 namespace {
@@ -68,6 +69,31 @@ TEST_F(TileMapTest, FindsThePlayerHalfASecondAfterCreation) {
     EXPECT_FALSE(map->player);
     for (int i = 0; i < 16; ++i) tick();
     EXPECT_EQ(map->player.get(), &hero);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TileMapTest, TheLevelCarriesItsMissionData) {
+    using hivebreak::ChallengeManager;
+    auto* m = level->getComponent<ChallengeManager>();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->selectedMode, ChallengeManager::LevelMode::TimeLimit);
+    EXPECT_EQ(m->goalKills, 10);
+    EXPECT_EQ(m->selectedEnemies, (std::vector<ChallengeManager::EnemyType>{ChallengeManager::EnemyType::Flea,
+                                                                           ChallengeManager::EnemyType::Worm,
+                                                                           ChallengeManager::EnemyType::Flea}));
+    EXPECT_EQ(m->selectedWeapons.back(), ChallengeManager::WeaponType::Lasergun);
+    EXPECT_EQ(hivebreak::Achievements::name(m->achievementID), "FlameThrower");
+    ASSERT_EQ(m->enemyList.size(), 1u);
+    EXPECT_EQ(m->enemyList[0].maxEnemies, 4);
+    ASSERT_EQ(m->enemyList[0].enemies.size(), 1u);
+    EXPECT_EQ(m->enemyList[0].enemies[0]->name(), "Leaf");
+    EXPECT_TRUE(m->victoryMusic);
+    EXPECT_FALSE(m->defeatMusic);
+    EXPECT_EQ(ChallengeManager::name(ChallengeManager::LevelMode::PortalTouch), "PortalTouch");
+    EXPECT_EQ(ChallengeManager::name(ChallengeManager::ChallengeResult::cleared), "cleared");
 }
 
 } // namespace

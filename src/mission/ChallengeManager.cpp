@@ -1,0 +1,55 @@
+#include "mission/ChallengeManager.h"
+
+namespace hivebreak {
+
+HB_COMPONENT(ChallengeManager);
+
+void ChallengeManager::describe(engine::ClassBuilder<ChallengeManager>& c) {
+    using C = ChallengeManager;
+    c.field("weaponSpawner", &C::weaponSpawner).field("displayName", &C::displayName);
+    c.field("overrideMissionBrief", &C::overrideMissionBrief).field("MissionBrief", &C::MissionBrief);
+    c.field("isTutorial", &C::isTutorial).field("canMove", &C::canMove).field("canJump", &C::canJump);
+    c.field("canShoot", &C::canShoot).field("levelsToUnlock", &C::levelsToUnlock);
+    c.field("unlockAchievement", &C::unlockAchievement).field("unlockText", &C::unlockText);
+    c.field("unlockImage", &C::unlockImage).field("achievementType", &C::achievementType);
+    c.field("achievementID", &C::achievementID).field("AndroidAchievement", &C::AndroidAchievement);
+    c.field("IOSAchievement", &C::IOSAchievement).field("isUnlockingItem", &C::isUnlockingItem);
+    c.field("unlockedItem", &C::unlockedItem).field("selectedMode", &C::selectedMode);
+    c.field("isFinalLevel", &C::isFinalLevel).field("AndroidLeaderboardId", &C::AndroidLeaderboardId);
+    c.field("IosLeaderboardId", &C::IosLeaderboardId).field("MayanEnemyList", &C::MayanEnemyList);
+    c.field("DesertEnemyList", &C::DesertEnemyList).field("SkycraperEnemyList", &C::SkycraperEnemyList);
+    c.field("SpaceEnemyList", &C::SpaceEnemyList).field("enemySpawningRate", &C::enemySpawningRate);
+    c.field("selectedEnemies", &C::selectedEnemies).field("useDifficultyEnemyList", &C::useDifficultyEnemyList);
+    c.field("enemyList", &C::enemyList).field("starterWeapon", &C::starterWeapon).field("starterAmmo", &C::starterAmmo);
+    c.field("selectedWeapons", &C::selectedWeapons).field("goalTime", &C::goalTime).field("goalKills", &C::goalKills);
+    c.field("portalTouches", &C::portalTouches).field("maximumEnemies", &C::maximumEnemies);
+    c.field("enemyLifeMultiplier", &C::enemyLifeMultiplier).field("defeatMusic", &C::defeatMusic);
+    c.field("victoryMusic", &C::victoryMusic).field("InitialHighscore", &C::InitialHighscore);
+    // Values some levels keep: the clock and counters of the modes that do not reset them.
+    c.field("remainingTime", &C::remainingTime).field("totalKills", &C::totalKills).field("activeEnemies", &C::activeEnemies);
+}
+
+std::string_view ChallengeManager::name(LevelMode mode) {
+    for (const auto& [n, v] : engine::EnumTraits<LevelMode>::values)
+        if (v == mode) return n;
+    return {};
+}
+
+std::string_view ChallengeManager::name(ChallengeResult r) { return r == ChallengeResult::cleared ? "cleared" : "played"; }
+
+} // namespace hivebreak
+
+using hivebreak::ChallengeManager;
+
+void engine::RecordTraits<ChallengeManager::EnemyWave>::describe(RecordBuilder<ChallengeManager::EnemyWave>& r) {
+    using W = ChallengeManager::EnemyWave;
+    r.field("nextWave", &W::nextWave).field("enemies", &W::enemies).field("timeToSpawn", &W::timeToSpawn).field("maxEnemies", &W::maxEnemies);
+}
+
+void engine::RecordTraits<ChallengeManager::Unlocked>::describe(RecordBuilder<ChallengeManager::Unlocked>& r) {
+    r.field("image", &ChallengeManager::Unlocked::image).field("name", &ChallengeManager::Unlocked::name);
+}
+
+void engine::RecordTraits<ChallengeManager::EnemyList>::describe(RecordBuilder<ChallengeManager::EnemyList>& r) {
+    r.field("enemies", &ChallengeManager::EnemyList::enemies);
+}
