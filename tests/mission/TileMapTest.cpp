@@ -4,6 +4,7 @@
 #include "engine/physics/TileMapCollider2D.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/render/Sprite.h"
+#include "audio/ChallengeMusicLoader.h"
 #include "mission/ChallengeManager.h"
 #include "mission/TileMap.h"
 
@@ -94,6 +95,21 @@ TEST_F(TileMapTest, TheLevelCarriesItsMissionData) {
     EXPECT_FALSE(m->defeatMusic);
     EXPECT_EQ(ChallengeManager::name(ChallengeManager::LevelMode::PortalTouch), "PortalTouch");
     EXPECT_EQ(ChallengeManager::name(ChallengeManager::ChallengeResult::cleared), "cleared");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TileMapTest, TheMissionSceneHandsItsMusicToTheManager) {
+    auto tpl = templateFrom(R"({"name": "Music", "components": [
+        {"type": "ChallengeMusicLoader", "defeat": "Sounds/Test/Crash", "victory": "Sounds/Test/Blip"}]})");
+    ASSERT_TRUE(tpl);
+    engine().instantiate(*tpl);
+    tick();
+    auto* m = level->getComponent<hivebreak::ChallengeManager>();
+    EXPECT_EQ(m->defeatMusic.path(), "Sounds/Test/Crash");
+    EXPECT_EQ(m->victoryMusic.path(), "Sounds/Test/Blip");
 }
 
 } // namespace

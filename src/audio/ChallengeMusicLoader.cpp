@@ -1,0 +1,23 @@
+#include "audio/ChallengeMusicLoader.h"
+
+#include "engine/Engine.h"
+#include "mission/ChallengeManager.h"
+
+namespace hivebreak {
+
+HB_COMPONENT(ChallengeMusicLoader);
+
+void ChallengeMusicLoader::describe(engine::ClassBuilder<ChallengeMusicLoader>& c) {
+    c.field("defeat", &ChallengeMusicLoader::defeat).field("victory", &ChallengeMusicLoader::victory);
+}
+
+void ChallengeMusicLoader::onStart() {
+    engine::SceneObject* map = engine::Engine::instance().findWithTag("Map");
+    manager = map ? map->getComponent<ChallengeManager>() : nullptr;
+    // The mission scene always holds its level; without one there is nobody to tell.
+    if (!manager) return;
+    manager->defeatMusic = defeat;
+    manager->victoryMusic = victory;
+}
+
+} // namespace hivebreak
