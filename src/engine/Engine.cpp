@@ -113,9 +113,11 @@ SceneObject& Engine::instantiate(const Template& original, SceneObject* parent) 
     return instantiate(original.root(), t.localPosition(), t.localRotation(), parent);
 }
 
-SceneObject& Engine::instantiate(const SceneObject& original, Vec3 position, Quaternion rotation, SceneObject* parent) {
+SceneObject& Engine::instantiate(const SceneObject& original, Vec3 position, Quaternion rotation, SceneObject* parent,
+                                 bool active) {
     auto copy = Cloner::cloneTree(original);
     copy->setName(original.name() + "(Clone)");
+    if (!active) copy->setActive(false);
     // Place before attaching, so creation hooks see where the copy is.
     if (parent) {
         copy->transform().setLocalPosition(parent->transform().inverseTransformPoint(position));

@@ -94,9 +94,10 @@ public:
                              SceneObject* parent = nullptr);
     // A copy of a template at its own position and rotation.
     SceneObject& instantiate(const Template& original, SceneObject* parent = nullptr);
-    // A copy of any object tree, same rules.
+    // A copy of any object tree, same rules. With `active` false the copy arrives switched
+    // off, so none of its hooks runs until it is switched on (pools make their copies so).
     SceneObject& instantiate(const SceneObject& original, Vec3 position, Quaternion rotation,
-                             SceneObject* parent = nullptr);
+                             SceneObject* parent = nullptr, bool active = true);
     // Removes `object` `delay` scaled seconds from now (0: at the end of this frame).
     void removeLater(SceneObject& object, float delay);
     // Makes a root object survive scene changes.

@@ -34,6 +34,13 @@ template <typename S> struct RecordTraits;
 template <typename E>
 concept DataEnum = std::is_enum_v<E> && requires { EnumTraits<E>::values; };
 
+// The data name of an enum value ("" for a value without one).
+template <DataEnum E> constexpr std::string_view enumName(E value) {
+    for (const auto& [n, v] : EnumTraits<E>::values)
+        if (v == value) return n;
+    return {};
+}
+
 template <typename S>
 concept DataRecord = std::is_class_v<S> && requires { &RecordTraits<S>::describe; };
 

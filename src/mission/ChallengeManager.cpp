@@ -29,13 +29,9 @@ void ChallengeManager::describe(engine::ClassBuilder<ChallengeManager>& c) {
     c.field("remainingTime", &C::remainingTime).field("totalKills", &C::totalKills).field("activeEnemies", &C::activeEnemies);
 }
 
-std::string_view ChallengeManager::name(LevelMode mode) {
-    for (const auto& [n, v] : engine::EnumTraits<LevelMode>::values)
-        if (v == mode) return n;
-    return {};
-}
+std::string_view ChallengeManager::name(LevelMode mode) { return engine::enumName(mode); }
 
-std::string_view ChallengeManager::name(ChallengeResult r) { return r == ChallengeResult::cleared ? "cleared" : "played"; }
+std::string_view ChallengeManager::name(ChallengeResult r) { return engine::enumName(r); }
 
 } // namespace hivebreak
 

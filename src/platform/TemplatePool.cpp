@@ -1,6 +1,5 @@
 #include "platform/TemplatePool.h"
 
-#include "engine/Cloner.h"
 #include "engine/Engine.h"
 #include "engine/Template.h"
 
@@ -24,19 +23,8 @@ bool TemplatePool::isFree(const std::shared_ptr<SceneObject>& o) {
 
 SceneObject& TemplatePool::makeCopy(const engine::Template& original, Pool& pool, bool active,
                                     engine::Vec3 position, engine::Quaternion rotation) {
-    Engine& e = Engine::instance();
-    SceneObject* made = nullptr;
-    if (active) {
-        made = &e.instantiate(original, position, rotation);
-    } else {
-        // Made switched off: no hook runs until the first take.
-        auto copy = engine::Cloner::cloneTree(original.root());
-        copy->setName(original.name() + "(Clone)");
-        copy->setActive(false);
-        e.activeScene().addRoot(copy);
-        e.runner().attachTree(*copy);
-        made = copy.get();
-    }
+    // Copies made ahead are switched off: no hook runs until the first take.
+    SceneObject* made = &Engine::instance().instantiate(original.root(), position, rotation, nullptr, active);
     pool.copies.push_back(made->weak_from_this());
     if (!active) pool.free.push_back(made->weak_from_this());
     owners_[made] = Owner{&original, made->weak_from_this()};

@@ -2,10 +2,6 @@
 
 namespace hivebreak {
 
-std::string_view Achievements::name(ID id) {
-    for (const auto& [n, v] : engine::EnumTraits<ID>::values)
-        if (v == id) return n;
-    return {};
-}
+std::string_view Achievements::name(ID id) { return engine::enumName(id); }
 
 } // namespace hivebreak
