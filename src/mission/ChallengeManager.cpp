@@ -1,5 +1,8 @@
 #include "mission/ChallengeManager.h"
 
+#include "engine/Engine.h"
+#include "platform/TemplatePool.h"
+
 namespace hivebreak {
 
 HB_COMPONENT(ChallengeManager);
@@ -28,6 +31,32 @@ void ChallengeManager::describe(engine::ClassBuilder<ChallengeManager>& c) {
     // Values some levels keep: the clock and counters of the modes that do not reset them.
     c.field("remainingTime", &C::remainingTime).field("totalKills", &C::totalKills).field("activeEnemies", &C::activeEnemies);
 }
+
+void ChallengeManager::activatePortal() {
+    if (activeEnemies >= maximumEnemies) {
+        areEnemiesMaxedOut = true;
+        return;
+    }
+    if (!map || map->portalPoints.empty()) return;
+    engine::Random& random = engine::Engine::instance().random();
+    const int index = random.range(0, static_cast<int>(map->portalPoints.size()));
+    const engine::Vec3 position = map->toWorld(map->portalPoints[static_cast<std::size_t>(index)]);
+    platform::TemplatePool::instance().take(map->portalToSpawn, position, {});
+}
+
+void ChallengeManager::EnableEnemyPortals() {
+    if (!isTutorial) activatePortal();
+}
+
+void ChallengeManager::setFailedLevelByKill() {}
+
+void ChallengeManager::setFinishedState(ChallengeResult r) { result = r; }
+
+void ChallengeManager::startFinishedState() {}
+
+void ChallengeManager::RemoveBriefPanel() {}
+
+std::string ChallengeManager::convertToTime(float) { return "00:00"; }
 
 std::string_view ChallengeManager::name(LevelMode mode) { return engine::enumName(mode); }
 

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteSheet.h"
 #include "engine/ui/Text.h"
 #include "mission/TileMap.h"
+#include "panels/EndPanel.h"
 #include "progress/Achievements.h"
 
 namespace hivebreak {
@@ -116,7 +117,25 @@ public:
     bool statsSaved = false;
     bool alreadyCalled = false;
 
+    engine::ComponentRef<EndPanel> panel; // the end panel that registered itself
+
     static void describe(engine::ClassBuilder<ChallengeManager>& c);
+
+    // Opens one enemy portal at a random portal point, or marks the chain paused at the cap.
+    void activatePortal();
+    // The start panel, 0.9 s after the start: the first portal (not in the tutorial).
+    void EnableEnemyPortals();
+    // A report that fails the mission (or ends an endless run); ignored once the mission is done.
+    void setFailedLevelByKill();
+    // Decides the result: unlocks, share text, then the unlock panel or the end state 1 s later.
+    void setFinishedState(ChallengeResult result);
+    // Enters the end state: the character's exit, the end panel or the ending, the statistics.
+    void startFinishedState();
+    // Slides the brief out (once) and switches "PanelBrief" off 0.5 s later.
+    void RemoveBriefPanel();
+    // "mm:ss"; "00:00" for negative or undefined times.
+    static std::string convertToTime(float t);
+
     // The name of a mode or a result, as the texts and events use it.
     static std::string_view name(LevelMode mode);
     static std::string_view name(ChallengeResult result);

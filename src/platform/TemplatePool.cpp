@@ -38,9 +38,20 @@ void TemplatePool::createPool(const engine::Template* original, int count) {
 }
 
 SceneObject* TemplatePool::take(const engine::Template* original, engine::Vec3 position, engine::Quaternion rotation) {
+    return take(original, position, rotation, {});
+}
+
+SceneObject* TemplatePool::take(const engine::Template* original, engine::Vec3 position, engine::Quaternion rotation,
+                                const std::function<void(engine::SceneObject&)>& prepare) {
     if (!original) return nullptr;
     auto it = pools_.find(original);
-    if (it == pools_.end()) return &Engine::instance().instantiate(*original, position, rotation);
+    if (it == pools_.end()) {
+        if (!prepare) return &Engine::instance().instantiate(*original, position, rotation);
+        SceneObject& made = Engine::instance().instantiate(original->root(), position, rotation, nullptr, false);
+        prepare(made);
+        made.setActive(true);
+        return &made;
+    }
     Pool& pool = it->second;
     std::shared_ptr<SceneObject> found;
     while (!found && !pool.free.empty()) {
@@ -56,9 +67,14 @@ SceneObject* TemplatePool::take(const engine::Template* original, engine::Vec3 p
             if (isFree(o)) { found = std::move(o); break; }
         }
     }
-    if (!found) return &makeCopy(*original, pool, true, position, rotation);
+    if (!found) {
+        if (!prepare) return &makeCopy(*original, pool, true, position, rotation);
+        found = makeCopy(*original, pool, false, position, rotation).shared_from_this();
+        pool.free.pop_back();
+    }
     found->transform().setPosition(position);
     found->transform().setRotation(rotation);
+    if (prepare) prepare(*found);
     found->setActive(true);
     return found.get();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +38,10 @@ public:
                               engine::Quaternion rotation = {}) {
         return take(original.get(), position, rotation);
     }
+    // The same, with `prepare` run on the copy while it is still switched off (to set values
+    // that its enabled hooks read).
+    engine::SceneObject* take(const engine::Template* original, engine::Vec3 position, engine::Quaternion rotation,
+                              const std::function<void(engine::SceneObject&)>& prepare);
     // Gives a copy back to its pool (switches it off). An object that no pool holds is removed.
     void recycle(engine::SceneObject& object);
 
