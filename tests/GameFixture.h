@@ -1,0 +1,61 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/Subsystems.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "platform/PreferenceStore.h"
+
+namespace hbtest {
+
+// A live engine on the game's real assets folder with every subsystem installed headless
+// (input, gamepads, software renderer, physics, silent audio), a fresh in-memory preference
+// store, seed 1234 and frames of 1/30 s: what a headless run of the game sees.
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture() : prefs_(std::make_unique<platform::PreferenceStore>()) {
+        engine::Log::setEchoToStderr(false);
+        engine::EngineConfig config;
+        config.assetRoot = HB_SOURCE_ASSET_DIR;
+        config.seed = 1234;
+        engine_ = std::make_unique<engine::Engine>(config);
+        app::Options options;
+        options.headless = true;
+        auto installed = app::Subsystems::install(*engine_, options, ::testing::TempDir());
+        EXPECT_TRUE(installed.ok()) << (installed.ok() ? "" : installed.error());
+    }
+    ~GameFixture() override {
+        engine_.reset();
+        engine::Log::setEchoToStderr(true);
+    }
+
+    engine::Engine& engine() { return *engine_; }
+    void tick(float dt = 1.0f / 30.0f) { engine_->tick(dt); }
+    void ticks(int n, float dt = 1.0f / 30.0f) { for (int i = 0; i < n; ++i) engine_->tick(dt); }
+    void seconds(float s, float dt = 1.0f / 30.0f) { ticks(static_cast<int>(s / dt + 0.5f), dt); }
+
+    // A real template by asset path ("Prefabs/Enemies/Flea"); fails the test if it does not load.
+    std::shared_ptr<engine::Template> prefab(const std::string& path) {
+        auto t = engine_->resources().load<engine::Template>(path);
+        EXPECT_TRUE(t.ok()) << (t.ok() ? "" : t.error().describe());
+        return t.ok() ? t.value() : nullptr;
+    }
+    // A copy of a real template in the active scene at `at`.
+    engine::SceneObject* spawn(const std::string& path, engine::Vec3 at = {}) {
+        auto t = prefab(path);
+        return t ? &engine_->instantiate(*t, at, {}) : nullptr;
+    }
+
+    engine::Log::Capture log;
+
+private:
+    platform::PreferenceStore::Installation prefs_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+} // namespace hbtest
