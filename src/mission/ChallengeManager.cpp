@@ -1,6 +1,7 @@
 #include "mission/ChallengeManager.h"
 
 #include "engine/Engine.h"
+#include "mission/EnemySpawner.h"
 #include "platform/TemplatePool.h"
 
 namespace hivebreak {
@@ -41,7 +42,13 @@ void ChallengeManager::activatePortal() {
     engine::Random& random = engine::Engine::instance().random();
     const int index = random.range(0, static_cast<int>(map->portalPoints.size()));
     const engine::Vec3 position = map->toWorld(map->portalPoints[static_cast<std::size_t>(index)]);
-    platform::TemplatePool::instance().take(map->portalToSpawn, position, {});
+    const engine::Template* portal = map->portalToSpawn.get();
+    const bool isSpawner = portal && portal->root().name().find("EnemySpawner") != std::string::npos;
+    // The portal's release timer starts when it wakes, so its interval is set before that.
+    platform::TemplatePool::instance().take(portal, position, {}, [&](engine::SceneObject& copy) {
+        if (!isSpawner) return;
+        if (auto* spawner = copy.getComponent<EnemySpawner>()) spawner->spawnRate = enemySpawningRate;
+    });
 }
 
 void ChallengeManager::EnableEnemyPortals() {
