@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/AssetPath.h"
+
 namespace app {
 namespace {
 
@@ -41,7 +43,12 @@ std::string usageText() {
            "                     also the pixel size of exported sprite sheets\n"
            "  --screenshot FILE  write the last frame to a PNG file before exiting\n"
            "  --export-sprites DIR  write every sprite sheet to PNG files in DIR, then exit\n"
-           "  --export-audio DIR    write every sound and music track to WAV files in DIR, then exit\n";
+           "  --export-audio DIR    write every sound and music track to WAV files in DIR, then exit\n"
+           "  --level NAME       start this mission at once (for example Mayan/00)\n"
+           "  --character NAME   play as Lillith, Commando, Robot, Alien, Colonel or Scientist\n"
+           "  --input-script FILE  feed scripted input frame by frame (see docs/command-line.md)\n"
+           "  --bot              let the built-in player bot play\n"
+           "  --report FILE      write a JSON summary of the mission at exit\n";
 }
 
 engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::string>& args) {
@@ -101,11 +108,37 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             auto v = value("DIR");
             if (!v || v->empty()) return UsageError{"--export-audio needs a folder"};
             o.exportAudio = std::filesystem::path(*v);
+        } else if (a == "--level") {
+            auto v = value("NAME");
+            if (!v || v->empty()) return UsageError{"--level needs a level name such as Mayan/00"};
+            // The name becomes a path under the levels folder: it must stay inside it.
+            if (auto why = engine::AssetPath::problem(*v); !why.empty())
+                return UsageError{"--level '" + *v + "' is not a level name: " + why};
+            o.level = *v;
+        } else if (a == "--character") {
+            auto v = value("NAME");
+            if (!v) return UsageError{"--character needs a character name"};
+            bool known = false;
+            for (const char* n : kCharacterNames) known = known || *v == n;
+            if (!known)
+                return UsageError{"--character '" + *v + "' is not a character (Lillith, Commando, Robot, Alien, Colonel, Scientist)"};
+            o.character = *v;
+        } else if (a == "--input-script") {
+            auto v = value("FILE");
+            if (!v || v->empty()) return UsageError{"--input-script needs a file"};
+            o.inputScript = std::filesystem::path(*v);
+        } else if (a == "--report") {
+            auto v = value("FILE");
+            if (!v || v->empty()) return UsageError{"--report needs a file name"};
+            o.report = std::filesystem::path(*v);
+        } else if (a == "--bot") {
+            o.bot = true;
         } else {
             return UsageError{"unknown option '" + a + "'"};
         }
     }
     if (o.windowed && o.fullscreen) return UsageError{"--windowed and --fullscreen cannot both be given"};
+    if (o.bot && o.inputScript) return UsageError{"--bot and --input-script cannot both be given"};
     return o;
 }
 

@@ -35,7 +35,20 @@ struct Options {
     std::optional<std::filesystem::path> exportSprites;
     // Write every sound and music track to WAV files in this folder, then exit.
     std::optional<std::filesystem::path> exportAudio;
+    // Start this mission at once ("Mayan/00"), skipping the menus.
+    std::optional<std::string> level;
+    // Play as this character ("Lillith", "Commando", ...); stored as the chosen character.
+    std::optional<std::string> character;
+    // Feed this input script (docs/command-line.md) frame by frame.
+    std::optional<std::filesystem::path> inputScript;
+    // Write a JSON summary of the mission to this file at exit.
+    std::optional<std::filesystem::path> report;
+    // The built-in player bot plays.
+    bool bot = false;
 };
+
+// The characters a player can be, by their stored names.
+inline constexpr const char* kCharacterNames[] = {"Lillith", "Commando", "Robot", "Alien", "Colonel", "Scientist"};
 
 // A command line that cannot be run: the one line to show before the usage.
 struct UsageError {

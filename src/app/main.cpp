@@ -8,6 +8,9 @@
 #include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/FramePacer.h"
+#include "app/InputScriptPlayer.h"
+#include "app/MissionLauncher.h"
+#include "app/MissionReport.h"
 #include "app/SceneTableLoader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -76,7 +79,21 @@ int run(const app::Options& options, const char* argv0) {
         return 1;
     }
     engine.scenes().setTable(table.value());
-    if (!engine.scenes().loadSceneNow(0)) {
+    if (options.character) platform::PreferenceStore::instance().setString("Character", *options.character);
+    if (options.inputScript) {
+        auto script = app::InputScript::load(*options.inputScript);
+        if (!script) {
+            std::cerr << "hivebreak: " << script.error().describe() << "\n";
+            return 1;
+        }
+        engine.addSystem(std::make_unique<app::InputScriptPlayer>(std::move(script.value())));
+    }
+    if (options.level) {
+        if (!app::MissionLauncher::start(*options.level)) {
+            std::cerr << "hivebreak: the mission " << *options.level << " cannot be started (see the log)\n";
+            return 1;
+        }
+    } else if (!engine.scenes().loadSceneNow(0)) {
         std::cerr << "hivebreak: the first scene cannot be loaded (see the log)\n";
         return 1;
     }
@@ -99,6 +116,10 @@ int run(const app::Options& options, const char* argv0) {
             platform::PreferenceStore::instance().save();
             return 1;
         }
+    }
+    if (options.report) {
+        if (auto written = app::MissionReport::write(*options.report, config.seed); !written)
+            std::cerr << "hivebreak: " << written.error() << "\n";
     }
     platform::PreferenceStore::instance().save();
     return engine.exitCode();

@@ -1,0 +1,52 @@
+#include "app/MissionReport.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "mission/ChallengeManager.h"
+
+namespace app {
+
+using hivebreak::ChallengeManager;
+
+std::string MissionReport::describe(std::uint64_t seed) {
+    engine::Engine& e = engine::Engine::instance();
+    nlohmann::ordered_json j;
+    j["frames"] = e.time().frameCount();
+    j["seed"] = seed;
+    engine::SceneObject* map = e.findWithTag("Map");
+    ChallengeManager* m = map ? map->getComponent<ChallengeManager>() : nullptr;
+    if (!m) {
+        j["mission"] = nullptr;
+        return j.dump(2) + "\n";
+    }
+    engine::SceneObject* player = e.findWithTag("Player");
+    // A mission is decided once the manager has judged it; before that the result is open.
+    const bool decided = m->isGameDone || (m->endPanel && m->endPanel->activeSelf()) || m->shouldLoadUnlockPanel;
+    nlohmann::ordered_json mission;
+    mission["level"] = map->name();
+    mission["displayName"] = m->displayName;
+    mission["mode"] = std::string(ChallengeManager::name(m->selectedMode));
+    mission["result"] = decided ? nlohmann::ordered_json(std::string(ChallengeManager::name(m->result))) : nullptr;
+    mission["failed"] = m->isGameFailed;
+    mission["kills"] = m->totalKills;
+    mission["time"] = m->remainingTime;
+    mission["shots"] = m->ammoUsed;
+    mission["alive"] = player != nullptr && player->activeInHierarchy();
+    mission["activeEnemies"] = m->activeEnemies;
+    j["mission"] = mission;
+    return j.dump(2) + "\n";
+}
+
+engine::Status<std::string> MissionReport::write(const std::filesystem::path& file, std::uint64_t seed) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return std::string("cannot write the report file " + file.string());
+    out << describe(seed);
+    out.flush();
+    if (!out) return std::string("cannot write the report file " + file.string());
+    return {};
+}
+
+} // namespace app
