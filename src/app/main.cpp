@@ -11,6 +11,7 @@
 #include "app/InputScriptPlayer.h"
 #include "app/MissionLauncher.h"
 #include "app/MissionReport.h"
+#include "app/PlayerBot.h"
 #include "app/SceneTableLoader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -88,6 +89,7 @@ int run(const app::Options& options, const char* argv0) {
         }
         engine.addSystem(std::make_unique<app::InputScriptPlayer>(std::move(script.value())));
     }
+    if (options.bot) engine.addSystem(std::make_unique<app::PlayerBot>(config.seed));
     if (options.level) {
         if (!app::MissionLauncher::start(*options.level)) {
             std::cerr << "hivebreak: the mission " << *options.level << " cannot be started (see the log)\n";
