@@ -8,6 +8,7 @@
 #include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/FramePacer.h"
+#include "app/InputRecorder.h"
 #include "app/InputScriptPlayer.h"
 #include "app/MissionLauncher.h"
 #include "app/MissionReport.h"
@@ -88,6 +89,14 @@ int run(const app::Options& options, const char* argv0) {
             return 1;
         }
         engine.addSystem(std::make_unique<app::InputScriptPlayer>(std::move(script.value())));
+    }
+    if (options.recordInput) {
+        auto recorder = std::make_unique<app::InputRecorder>(*options.recordInput);
+        if (!recorder->ok()) {
+            std::cerr << "hivebreak: cannot write " << options.recordInput->string() << "\n";
+            return 1;
+        }
+        engine.addSystem(std::move(recorder));
     }
     if (options.bot) engine.addSystem(std::make_unique<app::PlayerBot>(config.seed));
     if (options.level) {
