@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "mission/ChallengeManager.h"
 #include "mission/Tutorial.h"
@@ -58,7 +59,7 @@ void VirtualControllerManager::onStart() {
     const engine::input::Input& input = engine::input::Input::instance();
     shown_ = input.touchScreenUsed() || input.mouse().used();
     lastMouse_ = input.mouse().position();
-    if (engine::SceneObject* panel = object().find("Panel")) panel->setActive(shown_);
+    setShown(shown_);
     showForDevice();
 }
 
@@ -67,8 +68,11 @@ void VirtualControllerManager::showForDevice() {
     const engine::Vec2 mouse = input.mouse().position();
     const bool mouseMoved = input.mouse().used() && (mouse.x != lastMouse_.x || mouse.y != lastMouse_.y);
     lastMouse_ = mouse;
+    bool fingerUsed = false;
+    for (const engine::input::Touch& t : input.touches())
+        fingerUsed = fingerUsed || t.phase == engine::input::TouchPhase::Began || t.phase == engine::input::TouchPhase::Moved;
     bool show = shown_;
-    if (!input.touches().empty() || mouseMoved) {
+    if (fingerUsed || mouseMoved) {
         show = true;
     } else {
         const platform::GamepadDevice& device = platform::GamepadInput::instance().activeDevice();
@@ -78,9 +82,14 @@ void VirtualControllerManager::showForDevice() {
             padUsed = padUsed || (!device.isPlaceholder() && device.held(d));
         if (input.keyboard().anyPressed() || padUsed) show = false;
     }
-    if (show == shown_) return;
+    if (show != shown_) setShown(show);
+}
+
+// Hidden buttons stay touchable: the first touch on one both shows the panel and counts.
+void VirtualControllerManager::setShown(bool show) {
     shown_ = show;
-    if (engine::SceneObject* panel = object().find("Panel")) panel->setActive(show);
+    if (engine::SceneObject* panel = object().find("Panel"))
+        if (auto* group = panel->getComponent<engine::ui::CanvasGroup>()) group->alpha = show ? 1.0f : 0.0f;
 }
 
 void VirtualControllerManager::onFrame() {

@@ -49,6 +49,7 @@ private:
     bool findPlayer();
     void setButtonAlpha(const char* path, float alpha);
     void showForDevice();
+    void setShown(bool show);
     bool timeRuns() const;
 
     bool shown_ = true;
