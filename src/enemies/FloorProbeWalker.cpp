@@ -1,6 +1,7 @@
 #include "enemies/FloorProbeWalker.h"
 
 #include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Sprite.h"
 
@@ -29,8 +30,15 @@ engine::Sequence FloorProbeWalker::FloorProbe() {
 }
 
 void FloorProbeWalker::probe() {
-    const float w = sprite ? static_cast<float>(sprite->frameWidth()) : 0.0f;
-    const float h = sprite ? static_cast<float>(sprite->frameHeight()) : 0.0f;
+    float w = sprite ? static_cast<float>(sprite->frameWidth()) : 0.0f;
+    float h = sprite ? static_cast<float>(sprite->frameHeight()) : 0.0f;
+    if (!sprite) {
+        // No art to measure: the mover's box stands in for it.
+        if (auto* box = getComponent<engine::physics::BoxCollider2D>()) {
+            w = box->size.x;
+            h = box->size.y;
+        }
+    }
     const engine::Vec3 at = transform().position();
     // From the front edge: the art faces left, so with scale +1 the front is at -x.
     const engine::Vec2 origin{at.x - 0.5f * w * transform().localScale().x, at.y};

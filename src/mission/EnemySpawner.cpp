@@ -27,6 +27,7 @@ void EnemySpawner::describe(engine::ClassBuilder<EnemySpawner>& c) {
     c.field("prefabs", &S::prefabs).field("teleportObject", &S::teleportObject).field("spawnRate", &S::spawnRate);
     c.field("spawnRound", &S::spawnRound).field("currentWave", &S::currentWave);
     c.field("initialWaitTime", &S::initialWaitTime).field("particleCount", &S::particleCount);
+    c.field("releaseOffset", &S::releaseOffset);
     c.method("spawnEnemy", &S::spawnEnemy).method("GenerateParticles", &S::GenerateParticles);
 }
 
@@ -65,7 +66,8 @@ void EnemySpawner::onFrame() {
 
 void EnemySpawner::GenerateParticles() {
     if (!enemyExplosionPooler) return;
-    for (int i = 0; i < particleCount; ++i) enemyExplosionPooler->GenerateBulletImpact(transform().position());
+    const engine::Vec3 at = transform().position() + engine::Vec3(releaseOffset);
+    for (int i = 0; i < particleCount; ++i) enemyExplosionPooler->GenerateBulletImpact(at);
 }
 
 void EnemySpawner::spawnEnemy() {
@@ -92,7 +94,7 @@ void EnemySpawner::spawnEnemy() {
         if (!prefabsInUse.empty()) {
             engine::Engine& e = engine::Engine::instance();
             const int pick = e.random().range(0, static_cast<int>(prefabsInUse.size()));
-            const engine::Vec3 at = transform().position();
+            const engine::Vec3 at = transform().position() + engine::Vec3(releaseOffset);
             const engine::Quaternion turn = transform().rotation();
             platform::TemplatePool::instance().take(prefabsInUse[static_cast<std::size_t>(pick)], at, turn);
             currentRound += 1;

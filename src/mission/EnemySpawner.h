@@ -34,6 +34,9 @@ public:
     engine::ComponentRef<ChallengeManager> manager;
     engine::ComponentRef<ExplosionPooler> enemyExplosionPooler;
     int particleCount = 2; // sparkles per burst
+    // Where enemies come out, from the portal's point: portal points sit on a tile's corner at
+    // floor level, so the way out is lifted clear of the floor.
+    engine::Vec2 releaseOffset{};
 
     static void describe(engine::ClassBuilder<EnemySpawner>& c);
     void onCreate() override;
