@@ -23,6 +23,8 @@ public:
 
     // Take-off speed that reaches `height` under `gravity`.
     static float jumpSpeed(float height, float gravity);
+    // Faces and heads `newDirection`.
+    void face(float newDirection);
 
 protected:
     // Eases toward the patrol speed by `blend` and falls; then moves.
@@ -31,8 +33,6 @@ protected:
     void moveBy(float vx, float vy);
     // Turns back when grounded against a wall on the heading side; airborne it keeps pushing.
     void wallTurn();
-    // Faces and heads `newDirection`.
-    void face(float newDirection);
     float deltaTime() const;
 };
 
