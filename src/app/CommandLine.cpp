@@ -48,6 +48,7 @@ std::string usageText() {
            "  --character NAME   play as Lillith, Commando, Robot, Alien, Colonel or Scientist\n"
            "  --input-script FILE  feed scripted input frame by frame (see docs/command-line.md)\n"
            "  --bot              let the built-in player bot play\n"
+           "  --record-input FILE  write the controls used as an input script that replays the run\n"
            "  --report FILE      write a JSON summary of the mission at exit\n";
 }
 
@@ -131,6 +132,10 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             auto v = value("FILE");
             if (!v || v->empty()) return UsageError{"--report needs a file name"};
             o.report = std::filesystem::path(*v);
+        } else if (a == "--record-input") {
+            auto v = value("FILE");
+            if (!v || v->empty()) return UsageError{"--record-input needs a file name"};
+            o.recordInput = std::filesystem::path(*v);
         } else if (a == "--bot") {
             o.bot = true;
         } else {

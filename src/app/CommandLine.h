@@ -43,6 +43,8 @@ struct Options {
     std::optional<std::filesystem::path> inputScript;
     // Write a JSON summary of the mission to this file at exit.
     std::optional<std::filesystem::path> report;
+    // Write the mission controls used in this run as an input script.
+    std::optional<std::filesystem::path> recordInput;
     // The built-in player bot plays.
     bool bot = false;
 };

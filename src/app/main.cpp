@@ -8,9 +8,11 @@
 #include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/FramePacer.h"
+#include "app/InputRecorder.h"
 #include "app/InputScriptPlayer.h"
 #include "app/MissionLauncher.h"
 #include "app/MissionReport.h"
+#include "app/PlayerBot.h"
 #include "app/SceneTableLoader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -88,6 +90,15 @@ int run(const app::Options& options, const char* argv0) {
         }
         engine.addSystem(std::make_unique<app::InputScriptPlayer>(std::move(script.value())));
     }
+    if (options.recordInput) {
+        auto recorder = std::make_unique<app::InputRecorder>(*options.recordInput);
+        if (!recorder->ok()) {
+            std::cerr << "hivebreak: cannot write " << options.recordInput->string() << "\n";
+            return 1;
+        }
+        engine.addSystem(std::move(recorder));
+    }
+    if (options.bot) engine.addSystem(std::make_unique<app::PlayerBot>(config.seed));
     if (options.level) {
         if (!app::MissionLauncher::start(*options.level)) {
             std::cerr << "hivebreak: the mission " << *options.level << " cannot be started (see the log)\n";

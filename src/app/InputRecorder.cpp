@@ -1,0 +1,36 @@
+#include "app/InputRecorder.h"
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+
+namespace app {
+namespace {
+
+using engine::input::Key;
+
+struct Control {
+    const char* name;
+    Key key;
+};
+constexpr Control kControls[] = {{"left", Key::Left}, {"right", Key::Right}, {"jump", Key::Up}, {"fire", Key::X},
+                                 {"pause", Key::Escape}};
+
+} // namespace
+
+InputRecorder::InputRecorder(const std::filesystem::path& file) : out_(file, std::ios::trunc) {
+    out_ << "# recorded by hivebreak --record-input\n";
+}
+
+void InputRecorder::lateFrame() {
+    const auto& keys = engine::input::Input::instance().keyboard();
+    const auto frame = engine::Engine::instance().time().frameCount();
+    for (const Control& c : kControls) {
+        const bool down = keys.pressed(c.key), up = keys.released(c.key);
+        if (down && up && !keys.held(c.key)) out_ << frame << " tap " << c.name << "\n";
+        else if (down) out_ << frame << " press " << c.name << "\n";
+        else if (up) out_ << frame << " release " << c.name << "\n";
+    }
+    out_.flush();
+}
+
+} // namespace app

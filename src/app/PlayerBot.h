@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/System.h"
+#include "engine/Vec3.h"
+
+namespace app {
+
+// The built-in player: it plays a mission through the same keys a player presses (run, jump,
+// fire, start), deciding once per frame from what is on the screen. It faces and shoots the
+// nearest enemy at its height, jumps away from enemies that come close, collects capsules
+// and orbs, and climbs toward targets above it. Good enough to clear gentle missions on some
+// seeds and to lose on others.
+class PlayerBot : public engine::System {
+public:
+    // `seed` drives the bot's own small choices (never the game's random source).
+    explicit PlayerBot(std::uint64_t seed);
+
+    void lateFrame() override;
+
+private:
+    void decide();
+    void hold(int key, bool down);
+    float chance();
+
+    std::uint64_t state_;
+    int heldMask_ = 0;       // which of the bot's keys are down
+    int jumpCooldown_ = 0;   // frames until the bot may jump again
+    int startCooldown_ = 0;  // frames until it presses start again
+    int wander_ = 0;         // frames left of the current wander direction
+    int wanderDir_ = 1;
+    float lastX_ = 0.0f;
+    int stuckFrames_ = 0;
+};
+
+} // namespace app
