@@ -52,10 +52,22 @@ void HUDScript::SetShield(float shield) {
 }
 
 void HUDScript::onCreate() {
-    engine::Engine& e = engine::Engine::instance();
     if (auto* t = shieldText.get()) color = t->color;
-    if (auto* map = e.findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    if (manager) setUp();
+}
 
+// The mission scene makes its interface before the level, so the manager and the character
+// may only be there at the first frame.
+void HUDScript::onStart() {
+    if (setUp_) return;
+    if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    setUp();
+}
+
+void HUDScript::setUp() {
+    setUp_ = true;
+    engine::Engine& e = engine::Engine::instance();
     if (auto* player = e.findWithTag("Player"); player && player->childCount() > 0)
         if (auto* weapon = player->child(0)->getComponent<WeaponOptions>()) setAmmo(weapon->currentAmmo);
 

@@ -38,7 +38,13 @@ public:
     static std::string formatShield(float shield);
 
     void onCreate() override;
+    void onStart() override;
     void onFrame() override;
+
+private:
+    // Shows the gauge or the score panel and the first numbers, once the mission is there.
+    void setUp();
+    bool setUp_ = false;
 };
 
 } // namespace hivebreak

@@ -24,15 +24,20 @@ void ProgressSlider::onCreate() {
 }
 
 namespace {
-// A goal of 0 gives no usable fraction; the gauge then keeps its value.
+// A goal of 0 gives no usable fraction: an unbounded one fills the gauge, an undefined one
+// leaves it as it is.
 void setFraction(engine::ui::Slider& s, float numerator, float denominator) {
-    const float f = numerator / denominator;
+    float f = numerator / denominator;
     if (std::isnan(f)) return;
+    if (std::isinf(f)) f = f > 0.0f ? s.maxValue : s.minValue;
     s.setValue(f);
 }
 } // namespace
 
 void ProgressSlider::onFrame() {
+    // The level can arrive after the interface.
+    if (!manager)
+        if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
     const ChallengeManager* m = manager.get();
     engine::ui::Slider* s = slider.get();
     if (!m || !s) return;

@@ -28,6 +28,22 @@ void EndPanel::describe(engine::ClassBuilder<EndPanel>& c) {
 
 void EndPanel::onCreate() {
     manager = panels::findMissionManager();
+    if (manager) {
+        setUp_ = true;
+        creationSetUp();
+    }
+}
+
+// The mission scene makes its interface before the level: without a manager at creation the
+// panel sets itself up at its first frame, when the level is there.
+void EndPanel::onStart() {
+    if (setUp_) return;
+    setUp_ = true;
+    manager = panels::findMissionManager();
+    creationSetUp();
+}
+
+void EndPanel::creationSetUp() {
     const ChallengeManager* m = manager.get();
     if (m && m->selectedMode == ChallengeManager::LevelMode::Endless) {
         engine::Log::message("destroying standard panel");

@@ -35,14 +35,20 @@ public:
     void activatePanelNavigation();
 
     void onCreate() override;
+    void onStart() override;
 
 protected:
+    // Removes the panel of the other kind of mission, or registers this one and waits.
+    virtual void creationSetUp();
     // The manager learns of this panel, which waits switched off for the end.
     void registerWithManager();
     void findParts();
     // A cleared final mission leads to the credits from every control.
     bool leadsToCredits() const;
     virtual engine::Sequence showPanelSequence(float delay);
+
+private:
+    bool setUp_ = false;
 };
 
 } // namespace hivebreak

@@ -18,8 +18,7 @@ constexpr float kEndFade = 0.5f;
 
 void EndPanelEndless::describe(engine::ClassBuilder<EndPanelEndless>& c) { c.inherit<EndPanel>(); }
 
-void EndPanelEndless::onCreate() {
-    manager = panels::findMissionManager();
+void EndPanelEndless::creationSetUp() {
     const ChallengeManager* m = manager.get();
     if (!m || m->selectedMode != ChallengeManager::LevelMode::Endless) {
         engine::Log::message("destroying endless panel");

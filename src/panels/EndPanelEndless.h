@@ -12,12 +12,12 @@ public:
 
     static void describe(engine::ClassBuilder<EndPanelEndless>& c);
     void RetryLevel() override;
-    void onCreate() override;
 
     // The leaderboard of this world on the running platform ("" where there is none).
     std::string leaderboardId() const;
 
 protected:
+    void creationSetUp() override;
     engine::Sequence showPanelSequence(float delay) override;
 };
 
