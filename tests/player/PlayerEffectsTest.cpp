@@ -31,7 +31,8 @@ TEST_F(PlayerArena, DustIsPooledOneCopyEachAndTakenAtJumpsAndLandings) {
     tick();
     EXPECT_EQ(pools.available(dust->jumpLand.get()), 0) << "the take-off puff is out";
     seconds(1.0f);
-    EXPECT_EQ(pools.available(dust->landing.get()), 0) << "a landing puff is out";
+    EXPECT_EQ(pools.size(dust->landing.get()), 1) << "every landing takes the one copy back out";
+    EXPECT_EQ(pools.available(dust->jumpLand.get()), 1) << "puffs go back to their pool";
 }
 
 TEST_F(PlayerArena, TheDeathBurstFliesOutInAStarAndGoes) {
@@ -48,6 +49,7 @@ TEST_F(PlayerArena, TheDeathBurstFliesOutInAStarAndGoes) {
     }
     seconds(2.0f);
     EXPECT_EQ(countNamed(engine(), "DeathParticle"), 0);
+    EXPECT_EQ(countNamed(engine(), "DeathFlash"), 0);
 }
 
 TEST_F(PlayerArena, SpiralParticlesWindInwardAroundTheCharacter) {

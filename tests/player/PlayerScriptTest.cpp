@@ -199,15 +199,17 @@ TEST_F(PlayerArena, OrbsBuildTheShield) {
         {"during the grace the orb is used up for nothing", 40, false, true, 5, 40, false},
     };
     ASSERT_TRUE(character());
-    engine::SceneObject* orb =
-        toucher("Orb", "Pickup", R"(, { "type": "OrbScript" })");
     for (const OrbCase& c : cases) {
         SCOPED_TRACE(c.name);
+        engine::SceneObject* orb = toucher("Orb", "Pickup", R"(, { "type": "OrbScript" })");
+        std::weak_ptr<engine::SceneObject> taken = orb->weak_from_this();
         script->currentShieldPoints = c.points;
         script->shieldActive = c.shield;
         script->gracePeriod = c.grace;
         orb->getComponent<hivebreak::OrbScript>()->lifeValue = c.lifeValue;
-        touch(orb);
+        orb->transform().setPosition(player->transform().position());
+        ticks(2);
+        EXPECT_TRUE(taken.expired()) << "the orb is used up in every case";
         EXPECT_FLOAT_EQ(script->currentShieldPoints, c.expectPoints);
         EXPECT_EQ(script->shieldActive, c.expectShield);
         if (c.expectShield && !c.shield) {
