@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "player/PlayerArena.h"
 #include "progress/Settings.h"
+#include "platform/Localizer.h"
 #include "weapons/OrbScript.h"
 
 namespace {
@@ -59,6 +60,8 @@ TEST_F(PlayerArena, HiddenUntilTheEntranceThenShownWithAFullQuietShield) {
     EXPECT_FLOAT_EQ(script->currentShieldPoints, 100.0f);
     EXPECT_TRUE(script->shield->activeSelf());
     EXPECT_FALSE(script->isInvoking("SpawnParticles")) << "the spiral stops when the character shows";
+    EXPECT_TRUE(messages().empty()) << "the entrance raises the shield without a message";
+    EXPECT_EQ(hudShield(), "100%");
     // The bubble follows the character.
     script->MoveRight();
     seconds(0.3f);
@@ -189,20 +192,24 @@ struct OrbCase {
     int lifeValue;
     float expectPoints;
     bool expectShield;
+    const char* expectMessage; // "" for none
+    const char* expectHud;     // "" for unchanged
 };
 
 TEST_F(PlayerArena, OrbsBuildTheShield) {
+    const std::string shieldUp = platform::Localizer::instance().text("GameWarning.ShieldUp");
     const OrbCase cases[] = {
-        {"a small orb adds ten times its value", 0, false, false, 2, 20, false},
-        {"reaching the top raises the shield, clamped", 80, false, false, 3, 100, true},
-        {"with the shield up points still grow, clamped", 100, true, false, 1, 100, true},
-        {"during the grace the orb is used up for nothing", 40, false, true, 5, 40, false},
+        {"a small orb adds ten times its value", 0, false, false, 2, 20, false, "+20", "020%"},
+        {"reaching the top raises the shield, clamped", 80, false, false, 3, 100, true, shieldUp.c_str(), "100%"},
+        {"with the shield up points still grow, quietly", 50, true, false, 1, 60, true, "", ""},
+        {"during the grace the orb is used up for nothing", 40, false, true, 5, 40, false, "", ""},
     };
     ASSERT_TRUE(character());
     for (const OrbCase& c : cases) {
         SCOPED_TRACE(c.name);
         engine::SceneObject* orb = toucher("Orb", "Pickup", R"(, { "type": "OrbScript" })");
         std::weak_ptr<engine::SceneObject> taken = orb->weak_from_this();
+        hud->find("Shield")->getComponent<engine::ui::Text>()->text = "";
         script->currentShieldPoints = c.points;
         script->shieldActive = c.shield;
         script->gracePeriod = c.grace;
@@ -215,6 +222,14 @@ TEST_F(PlayerArena, OrbsBuildTheShield) {
         if (c.expectShield && !c.shield) {
             EXPECT_TRUE(script->shield->activeSelf());
         }
+        const std::vector<std::string> shown = messages();
+        if (*c.expectMessage) {
+            EXPECT_EQ(shown, std::vector<std::string>{c.expectMessage});
+        } else {
+            EXPECT_TRUE(shown.empty());
+        }
+        EXPECT_EQ(hudShield(), c.expectHud);
+        seconds(1.0f); // the texts float away
     }
 }
 
@@ -227,6 +242,8 @@ TEST_F(PlayerArena, AHitBreaksTheShieldGivesOneSecondOfBlinkingThenKills) {
     engine::SceneObject* enemy = toucher("Enemy", "Enemy");
 
     touch(enemy);
+    EXPECT_EQ(messages(), std::vector<std::string>{platform::Localizer::instance().text("GameWarning.ShieldDown")});
+    EXPECT_EQ(hudShield(), "000%");
     EXPECT_FALSE(script->shieldActive);
     EXPECT_FLOAT_EQ(script->currentShieldPoints, 0.0f);
     EXPECT_FALSE(script->shield->activeSelf());
