@@ -64,6 +64,23 @@ TEST_F(Spawner, ADelayedSpawnWaitsItsTime) {
     EXPECT_TRUE(engine().findWithTag("Player"));
 }
 
+TEST_F(Spawner, StandsOnTheLevelsSpawnPointWhenTheArenaMarksOne) {
+    ASSERT_TRUE(build(R"({ "name": "Level", "tag": "Map", "children": [ { "name": "Tilemap",
+        "components": [ { "type": "TileMap", "TileWidth": 12, "TileHeight": 12, "arena": [
+          "#######",
+          "#.....#",
+          "#...S.#",
+          "#######" ] } ] } ] })"));
+    level->setActive(false); // the level above is the one the spawner must find
+    spawnWith("Commando");
+    engine::SceneObject* player = engine().findWithTag("Player");
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->transform().position(), engine::Vec3(4 * 12 + 6, 12 + 13, 0));
+    seconds(0.5f);
+    EXPECT_TRUE(player->getComponent<platform::CharacterMover2D>()->isGrounded());
+    EXPECT_NEAR(player->transform().position().y, 12 + 12, 0.01f) << "standing on the floor of its tile";
+}
+
 class ArenaCamera : public PlayerArena {
 protected:
     engine::SceneObject* camera() { return engine().findWithTag("MainCamera"); }
