@@ -145,10 +145,13 @@ TEST_F(PlayerArena, RunsAtRunSpeedFacingTheWayItRuns) {
     seconds(0.5f);
     EXPECT_EQ(animator->currentState(), "Lillith_Idle");
     EXPECT_TRUE(log.contains("is staying idle"));
-    // Recoil pushes, and the ground damps it away.
+    // Recoil pushes, and the ground damps it away; a small drift still reads as standing.
     script->DoRecoil({1, 0, 0}, 60.0f);
     tick();
     EXPECT_GT(mover->velocity.x, 10.0f);
+    EXPECT_LT(mover->velocity.x, script->runSpeed * 0.25f);
+    tick();
+    EXPECT_EQ(animator->currentState(), "Lillith_Idle");
     seconds(0.5f);
     EXPECT_NEAR(mover->velocity.x, 0.0f, 0.5f);
 }
