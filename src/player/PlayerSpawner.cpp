@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "mission/ChallengeManager.h"
-#include "mission/TileMap.h"
 #include "platform/PreferenceStore.h"
 
 namespace hivebreak {
@@ -12,8 +11,8 @@ namespace hivebreak {
 HB_COMPONENT(PlayerSpawner);
 
 namespace {
-// A character's centre above its feet (half its 24-pixel height), plus a pixel to drop.
-constexpr float kStandHeight = 13.0f;
+// Characters are 24 pixels tall with their position at the centre.
+constexpr float kCharacterHalfHeight = 12.0f;
 } // namespace
 
 void PlayerSpawner::describe(engine::ClassBuilder<PlayerSpawner>& c) {
@@ -26,28 +25,15 @@ void PlayerSpawner::describe(engine::ClassBuilder<PlayerSpawner>& c) {
 }
 
 void PlayerSpawner::onCreate() {
-    if (auto* map = engine::Engine::instance().findWithTag("Map")) {
-        manager = map->getComponent<ChallengeManager>();
-        standOnSpawnPoint(*map);
-    }
+    if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    // The level's arena marks where the character starts; the spawner stands there.
+    if (ChallengeManager* m = manager.get(); m && m->map && m->map->hasSpawnPoint)
+        transform().setPosition(m->map->spawnPosition(kCharacterHalfHeight));
     setActiveCharacter();
     if (delayToSpawn > 0.0f) invoke("spawnPlayer", delayToSpawn);
     else spawnPlayer();
     // The marker sprite is for editing only.
     if (auto* marker = getComponent<engine::render::Sprite>()) marker->setEnabled(false);
-}
-
-// The scene places the spawner once for every level; the level's arena marks where its
-// character starts ('S'), so the spawner moves there: standing in that tile, on its floor.
-void PlayerSpawner::standOnSpawnPoint(engine::SceneObject& mapRoot) {
-    engine::SceneObject* tiles = mapRoot.find("Tilemap");
-    TileMap* map = tiles ? tiles->getComponent<TileMap>() : nullptr;
-    if (!map) return;
-    bool marked = false;
-    for (const std::string& row : map->arena) marked = marked || row.find('S') != std::string::npos;
-    if (!marked) return;
-    const engine::Vec3 corner = map->toWorld(map->spawnPoint);
-    transform().setPosition({corner.x + map->TileWidth * 0.5f, corner.y + kStandHeight, transform().position().z});
 }
 
 void PlayerSpawner::setActiveCharacter() {

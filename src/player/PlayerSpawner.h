@@ -32,9 +32,6 @@ public:
     void setActiveCharacter();
     // Places the characters (the delayed path).
     void spawnPlayer();
-
-private:
-    void standOnSpawnPoint(engine::SceneObject& mapRoot);
 };
 
 } // namespace hivebreak

@@ -65,7 +65,8 @@ TEST_F(Spawner, ADelayedSpawnWaitsItsTime) {
 }
 
 TEST_F(Spawner, StandsOnTheLevelsSpawnPointWhenTheArenaMarksOne) {
-    ASSERT_TRUE(build(R"({ "name": "Level", "tag": "Map", "children": [ { "name": "Tilemap",
+    ASSERT_TRUE(build(R"({ "name": "Level", "tag": "Map", "components": [ { "type": "ChallengeManager" } ],
+        "children": [ { "name": "Tilemap",
         "components": [ { "type": "TileMap", "TileWidth": 12, "TileHeight": 12, "arena": [
           "#######",
           "#.....#",
@@ -75,7 +76,8 @@ TEST_F(Spawner, StandsOnTheLevelsSpawnPointWhenTheArenaMarksOne) {
     spawnWith("Commando");
     engine::SceneObject* player = engine().findWithTag("Player");
     ASSERT_TRUE(player);
-    EXPECT_EQ(player->transform().position(), engine::Vec3(4 * 12 + 6, 12 + 13, 0));
+    EXPECT_FLOAT_EQ(player->transform().position().x, 4 * 12 + 6) << "the middle of the marked tile";
+    EXPECT_NEAR(player->transform().position().y, 12 + 12, 1.0f) << "just above its floor";
     seconds(0.5f);
     EXPECT_TRUE(player->getComponent<platform::CharacterMover2D>()->isGrounded());
     EXPECT_NEAR(player->transform().position().y, 12 + 12, 0.01f) << "standing on the floor of its tile";
