@@ -1,9 +1,11 @@
 #include <cmath>
 
 #include "platform/TemplatePool.h"
+#include "player/EnergyPortalParticleScript.h"
 #include "player/ParticleDeathScript.h"
 #include "player/ParticleInitialScript.h"
 #include "player/PlayerArena.h"
+#include "player/ParticleScript.h"
 #include "player/PlayerDust.h"
 
 namespace {
@@ -67,6 +69,38 @@ TEST_F(PlayerArena, SpiralParticlesWindInwardAroundTheCharacter) {
     EXPECT_LT(after, before);
     seconds(1.5f);
     EXPECT_TRUE(engine().findComponents<hivebreak::ParticleInitialScript>().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerArena, EnergyParticlesScatterAndFlyBackToTheirSpot) {
+    engine::SceneObject& o = engine().createObject("Energy");
+    o.transform().setPosition({200, 100, 0});
+    auto* p = o.addComponent<hivebreak::EnergyPortalParticleScript>();
+    EXPECT_EQ(p->destinationPosition, engine::Vec3(200, 100, 0));
+    const engine::Vec3 start = o.transform().position();
+    EXPECT_LE(std::fabs(start.x - 200.0f), 60.0f);
+    EXPECT_LE(std::fabs(start.y - 100.0f), 60.0f);
+    EXPECT_GE(p->speed, 2.0f);
+    EXPECT_LE(p->speed, 6.0f);
+    seconds(3.0f);
+    EXPECT_LT(engine::Vec3::distance(o.transform().position(), {200, 100, 0}), 1.0f);
+    // Every time it is switched on again it scatters again around the spot it is at.
+    o.setActive(false);
+    o.setActive(true);
+    EXPECT_LT(engine::Vec3::distance(p->destinationPosition, {200, 100, 0}), 1.0f);
+}
+
+TEST_F(PlayerArena, AParticleStreamEmitsFromAPoolOfTen) {
+    engine::SceneObject* o = build(R"({ "name": "Stream", "position": [200, 100],
+        "components": [ { "type": "ParticleScript", "particles": "Prefabs/Player/SpiralParticle" } ] })");
+    ASSERT_TRUE(o);
+    const engine::Template* particle = o->getComponent<hivebreak::ParticleScript>()->particles.get();
+    ASSERT_EQ(platform::TemplatePool::instance().size(particle), 10);
+    ticks(3);
+    EXPECT_GE(platform::TemplatePool::instance().size(particle) - platform::TemplatePool::instance().available(particle), 3);
 }
 
 } // namespace
