@@ -303,3 +303,44 @@ TEST_F(PlayerArena, TheExitRunsOnceTurnsWhiteAndTeleportsAway) {
 }
 
 } // namespace
+
+namespace {
+
+// The arenas' standard rise is a block three tiles high; every character must get onto it.
+TEST_F(PlayerArena, EveryCharacterClimbsAThreeTileBlock) {
+    level->setActive(false);
+    engine::SceneObject* steps = build(R"({ "name": "Steps", "tag": "Map", "components": [ { "type": "ChallengeManager" } ],
+        "children": [ { "name": "Tilemap", "components": [ { "type": "TileMap", "TileWidth": 12, "TileHeight": 12, "arena": [
+          "##########",
+          "#........#",
+          "#........#",
+          "#........#",
+          "#........#",
+          "#.....####",
+          "#.....####",
+          "#.....####",
+          "##########" ] } ] } ] })");
+    steps->getComponent<hivebreak::ChallengeManager>()->isGamePlaying = true;
+    for (const char* name : {"Lillith", "Commando", "Robot", "Alien", "Colonel", "Scientist"}) {
+        SCOPED_TRACE(name);
+        engine::SceneObject* o = spawn(std::string("Prefabs/Characters/") + name, {24.0f, 30.0f, 0.0f});
+        auto* p = o->getComponent<PlayerScript>();
+        seconds(0.3f);
+        int jumps = 0;
+        for (int i = 0; i < 60; ++i) {
+            p->MoveRight();
+            const float x = o->transform().position().x;
+            if (x >= 50.0f && jumps < p->maxJumps && (jumps == 0 || i % 8 == 0)) {
+                p->DoJump();
+                ++jumps;
+            }
+            tick();
+        }
+        EXPECT_NEAR(o->transform().position().y, 4 * 12 + 12, 0.5f) << "standing on the block";
+        EXPECT_GT(o->transform().position().x, 80.0f);
+        o->remove();
+        tick();
+    }
+}
+
+} // namespace
