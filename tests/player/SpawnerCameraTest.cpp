@@ -43,6 +43,7 @@ TEST_F(Spawner, PlacesTheChosenCharacterAndLillithForAnUnknownName) {
 
 TEST_F(Spawner, AGuardMissionPlacesTheAllyOnTheSameSpot) {
     manager->selectedMode = hivebreak::ChallengeManager::LevelMode::BodyGuard;
+    manager->goalTime = 60.0f; // a guard mission is won when its clock runs up to this
     spawnWith("Lillith");
     engine::SceneObject* player = engine().findWithTag("Player");
     engine::SceneObject* buddy = engine().findWithTag("Buddy");
@@ -51,6 +52,18 @@ TEST_F(Spawner, AGuardMissionPlacesTheAllyOnTheSameSpot) {
     EXPECT_TRUE(buddy->getComponent<engine::render::Sprite>()->enabled()) << "the ally is in view from the start";
     seconds(1.0f);
     EXPECT_EQ(buddy->getComponent<engine::anim::Animator>()->currentState(), "Buddy_Run");
+    EXPECT_EQ(buddy->transform().position(), player->transform().position()) << "no control moves the ally";
+
+    // An enemy reaching the ally fails the mission as the character's death would.
+    engine::SceneObject* enemy = build(R"({ "name": "Enemy", "tag": "Enemy", "layer": "Enemy", "position": [400, 300],
+        "components": [ { "type": "Rigidbody2D", "bodyType": "Kinematic" }, { "type": "BoxCollider2D", "size": [8, 8], "isTrigger": true } ] })");
+    player->transform().setPosition({200, 40, 0});
+    seconds(0.3f);
+    enemy->transform().setPosition(buddy->transform().position());
+    ticks(2);
+    EXPECT_FALSE(buddy->activeSelf());
+    EXPECT_TRUE(player->activeSelf());
+    EXPECT_TRUE(manager->isGameFailed);
 }
 
 TEST_F(Spawner, ADelayedSpawnWaitsItsTime) {
