@@ -85,9 +85,9 @@ TEST_F(PanelsTest, StartButtonWaitsBeforeTakingPresses) {
     placeInterface();
     auto* button = at("Panels/PanelBrief/BriefPanel/StartButton")->getComponent<engine::ui::Button>();
     tick();
-    EXPECT_FALSE(button->enabled());
+    EXPECT_FALSE(button->interactable);
     seconds(0.6f);
-    EXPECT_TRUE(button->enabled());
+    EXPECT_TRUE(button->interactable);
 }
 
 TEST_F(PanelsTest, PauseFreezesTheMissionAndResumeLetsItGo) {
