@@ -199,6 +199,7 @@ TEST_F(PanelsTest, NoNextMissionWithoutOneToUnlock) {
     engine::SceneObject* panel = endMission(Result::cleared, 0.0f);
     seconds(0.6f);
     EXPECT_FALSE(panel->find("ButtonsPanel/NextLevel")->activeSelf());
+    EXPECT_FLOAT_EQ(panel->find("ButtonsPanel")->getComponent<engine::ui::HorizontalLayoutGroup>()->spacing, 120.0f);
 }
 
 class EndlessPanelTest : public PanelsTest {
