@@ -1,6 +1,7 @@
 #include "hud/MissionUiFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
+#include "platform/Localizer.h"
 
 namespace {
 
@@ -58,9 +59,6 @@ TEST_F(InterfaceTemplateTest, OnlyTheEndPanelOfTheMissionKindStays) {
     }
 }
 
-} // namespace
-
-namespace {
 
 // The mission scene makes the interface before the level: the parts that need the mission
 // set themselves up at their first frame.
@@ -75,6 +73,22 @@ TEST_F(InterfaceTemplateTest, SetsUpWhenTheLevelComesAfterIt) {
     EXPECT_EQ(manager->endPanel.get(), ui.find("Panels/EndScreen/EndPanelEndless"));
     EXPECT_FALSE(ui.find("HUD/ProgressSlider")->activeSelf());
     EXPECT_EQ(textAt("HUD/ScorePanel/Score"), "0030");
+}
+
+} // namespace
+
+
+namespace {
+
+TEST_F(InterfaceTemplateTest, LabelsComeByKeyAndFollowTheLanguage) {
+    placeInterface();
+    tick();
+    platform::Localizer& texts = platform::Localizer::instance();
+    EXPECT_EQ(textAt("Panels/PausePanel/Title"), texts.text("UI.Paused"));
+    EXPECT_EQ(textAt("Panels/PanelBrief/BriefPanel/StartButton/Label"), texts.text("UI.Start"));
+    ASSERT_TRUE(texts.setLanguage("de"));
+    EXPECT_EQ(textAt("Panels/PausePanel/Title"), "Pause");
+    EXPECT_FALSE(log.containsFragment("no text for the key")) << "every label's key exists";
 }
 
 } // namespace
