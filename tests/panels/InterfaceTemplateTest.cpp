@@ -75,11 +75,6 @@ TEST_F(InterfaceTemplateTest, SetsUpWhenTheLevelComesAfterIt) {
     EXPECT_EQ(textAt("HUD/ScorePanel/Score"), "0030");
 }
 
-} // namespace
-
-
-namespace {
-
 TEST_F(InterfaceTemplateTest, LabelsComeByKeyAndFollowTheLanguage) {
     placeInterface();
     tick();
