@@ -239,6 +239,19 @@ TEST_F(EndlessPanelTest, EqualScoreStoresNothingAndDropsTheBadge) {
     EXPECT_EQ(at(kBadge), nullptr);
 }
 
+TEST_F(EndlessPanelTest, NumbersWaitForTheEndOfTheRun) {
+    placeInterface();
+    tick();
+    manager->endPanel->setActive(true); // woken early
+    ticks(2);
+    EXPECT_NE(at(kBadge), nullptr);
+    manager->totalKills = 25;
+    manager->isGameDone = true;
+    tick();
+    EXPECT_EQ(platform::PreferenceStore::instance().getInt("MayanEndlessHS", -1), 25);
+    EXPECT_EQ(textAt("Panels/EndScreen/EndPanelEndless/StatsPanel/KillsRow/Value"), "0025");
+}
+
 TEST_F(EndlessPanelTest, UnknownWorldKeepsTheBadgeAndStoresNothing) {
     manager->displayName = "Moon Endless";
     runEndsWith(25);
