@@ -117,6 +117,7 @@ TEST_F(PanelsTest, PauseFreezesTheMissionAndResumeLetsItGo) {
     EXPECT_FALSE(manager->isGamePaused);
     EXPECT_TRUE(at("HUD/PauseButton")->activeSelf());
     EXPECT_FALSE(at("Panels/PausePanel/ButtonsPanel")->activeSelf());
+    EXPECT_EQ(selected(), nullptr);
     EXPECT_FLOAT_EQ(fadeAlpha(), 0.0f);
     seconds(0.4f);
     EXPECT_FALSE(panel->activeSelf()) << "switched off at the end of its slide-out";
