@@ -47,6 +47,7 @@ engine::Sequence EndPanelEndless::showPanelSequence(float delay) {
     if (const ChallengeManager* m = manager.get(); m && m->highscoreBeated && RunningPlatform::isMobile())
         SocialUtils::PostScore(m->totalKills, leaderboardId());
     if (auto* a = anim.get()) a->play("EndlessPanelSlideIn");
+    bringInEndMessage();
     panels::setFadeAlpha(kEndFade);
 }
 

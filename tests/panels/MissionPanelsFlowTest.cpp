@@ -57,6 +57,8 @@ TEST_F(MissionPanelsFlowTest, DeathInAMissionShowsTheEndPanelWithoutNextMission)
     ASSERT_TRUE(row->activeSelf());
     EXPECT_FALSE(row->find("NextLevel")->activeSelf());
     EXPECT_FLOAT_EQ(row->getComponent<engine::ui::HorizontalLayoutGroup>()->spacing, 120.0f);
+    EXPECT_TRUE(animatorAt("Panels/EndScreen/EndMessage")->isPlaying("EndMessageVictorySlideIn"))
+        << "the result banner comes in with the panel when no character is left to bring it";
 }
 
 TEST_F(MissionPanelsFlowTest, EndlessRecordIsStoredAndPostedToTheJungleBoard) {
