@@ -9,8 +9,13 @@ using hivebreak::MapLoading;
 
 class MapLoadingTest : public hbtest::MissionFixture {
 protected:
-    // The mission scene starting with the chooser carrying `levelName`.
+    // The mission scene starting with the chooser carrying `levelName` (the chooser outlives
+    // the scene, so a later call reuses it).
     MapLoading* enterMissionScene(const std::string& levelName) {
+        if (auto* kept = hivebreak::LevelSelectionScript::instance()) {
+            kept->levelName = levelName;
+            return engine().createObject("MapLoading").addComponent<MapLoading>();
+        }
         auto& holder = engine().createObject("LevelChooser");
         holder.setTag("LevelChooser");
         holder.addComponent<hivebreak::LevelSelectionScript>()->levelName = levelName;
@@ -28,6 +33,20 @@ TEST_F(MapLoadingTest, TheChosenLevelIsBuiltUnderItsOwnName) {
     ASSERT_TRUE(manager);
     EXPECT_TRUE(manager->map);
     EXPECT_EQ(manager->displayName, "Jungle 1");
+}
+
+TEST_F(MapLoadingTest, TheChooserThatCameThroughWinsOverTheScenesOwnCopy) {
+    auto& kept = engine().createObject("LevelChooser");
+    kept.setTag("LevelChooser");
+    kept.addComponent<hivebreak::LevelSelectionScript>()->levelName = "Mayan/02";
+    auto& own = engine().createObject("LevelChooser"); // the mission scene's own copy
+    own.setTag("LevelChooser");
+    own.addComponent<hivebreak::LevelSelectionScript>()->levelName = "Mayan/00";
+    MapLoading* loader = engine().createObject("MapLoading").addComponent<MapLoading>();
+    ASSERT_TRUE(loader->level);
+    EXPECT_EQ(loader->level->name(), "Mayan02");
+    tick();
+    EXPECT_EQ(engine().findComponents<hivebreak::LevelSelectionScript>().size(), 1u);
 }
 
 TEST_F(MapLoadingTest, NamesThatLeaveTheLevelsFolderAreRefused) {
