@@ -5,7 +5,6 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "flow/LevelSelectionScript.h"
-#include "mission/TileMap.h"
 
 namespace hivebreak {
 
@@ -49,18 +48,6 @@ void MapLoading::onCreate() {
     for (auto at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)")) name.erase(at, 7);
     copy.setName(name);
     level = &copy;
-    placePlayerSpawner();
-}
-
-void MapLoading::placePlayerSpawner() {
-    // The scene cannot know where each level wants the character: the level's 'S' says so.
-    engine::SceneObject* spawner = engine::Engine::instance().find("PlayerSpawner");
-    engine::SceneObject* tilemap = level ? level->find("Tilemap") : nullptr;
-    const TileMap* map = tilemap ? tilemap->getComponent<TileMap>() : nullptr;
-    if (!spawner || !map) return;
-    const engine::Vec3 corner = map->toWorld(map->spawnPoint);
-    // Centre of the tile, a character's half height above its floor.
-    spawner->transform().setPosition({corner.x + map->TileWidth / 2.0f, corner.y + kCharacterHalfHeight, 0.0f});
 }
 
 } // namespace hivebreak

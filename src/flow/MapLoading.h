@@ -8,8 +8,7 @@
 namespace hivebreak {
 
 // In the mission scene: builds the level the chooser carries ("Prefabs/Levels/" + its name)
-// when the scene starts and puts the scene's player spawner on the level's spawn point. A bad
-// or missing level is logged and the scene stays empty.
+// when the scene starts. A bad or missing level is logged and the scene stays empty.
 class MapLoading : public engine::Component {
 public:
     engine::ObjectRef level; // the level built (empty when none could be)
@@ -20,12 +19,6 @@ public:
     static std::string levelPath(const std::string& levelName, std::string& why);
 
     void onCreate() override;
-
-private:
-    // Characters are 24 px tall with their pivot at the centre.
-    static constexpr float kCharacterHalfHeight = 12.5f;
-    // Moves the scene's "PlayerSpawner" onto the level's spawn point.
-    void placePlayerSpawner();
 };
 
 } // namespace hivebreak

@@ -35,17 +35,6 @@ TEST_F(MapLoadingTest, TheChosenLevelIsBuiltUnderItsOwnName) {
     EXPECT_EQ(manager->displayName, "Jungle 1");
 }
 
-TEST_F(MapLoadingTest, TheCharacterStartsOnTheLevelsSpawnPoint) {
-    auto& spawner = engine().createObject("PlayerSpawner");
-    MapLoading* loader = enterMissionScene("Mayan/01");
-    ASSERT_TRUE(loader->level);
-    const auto* map = loader->level->find("Tilemap")->getComponent<hivebreak::TileMap>();
-    const engine::Vec3 at = spawner.transform().position();
-    EXPECT_NEAR(at.x, (map->spawnPoint.x + 0.5f) * map->TileWidth, 0.01f);
-    EXPECT_GT(at.y, map->spawnPoint.y * map->TileHeight) << "above the floor, not in it";
-    EXPECT_LT(at.y, (map->spawnPoint.y + 2) * map->TileHeight);
-}
-
 TEST_F(MapLoadingTest, TheChooserThatCameThroughWinsOverTheScenesOwnCopy) {
     auto& kept = engine().createObject("LevelChooser");
     kept.setTag("LevelChooser");

@@ -7,6 +7,7 @@
 #include "platform/Localizer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/TemplatePool.h"
+#include "flow/Scenes.h"
 #include "progress/DeploymentUtil.h"
 #include "progress/Settings.h"
 #include "progress/StatsUtil.h"
@@ -362,6 +363,8 @@ TEST_F(ChallengeManagerTest, TheTutorialShowsTheShieldHintAtTheFirstKill) {
 }
 
 TEST_F(ChallengeManagerTest, AClearedFinalMissionFadesToBlackAndAsksForTheEnding) {
+    std::vector<int> loaded;
+    auto watch = engine().scenes().sceneLoaded.subscribe([&](engine::Scene& scene) { loaded.push_back(scene.buildIndex()); });
     startMission(R"("selectedMode": "EnemyKills", "goalKills": 0, "isFinalLevel": true)");
     addPlayer();
     play();
@@ -372,11 +375,11 @@ TEST_F(ChallengeManagerTest, AClearedFinalMissionFadesToBlackAndAsksForTheEnding
     EXPECT_LT(fade->color.a, 1.0f);
     seconds(0.6f);
     EXPECT_GE(fade->color.a, 1.0f);
-    EXPECT_FALSE(log.containsFragment("Scene 10"));
-    seconds(4.0f);
-    // The ending scene is not in this build's table: the refusal is logged, the scene stays.
-    EXPECT_TRUE(log.containsFragment("Scene 10 is not in the scene table"));
-    EXPECT_TRUE(level->scene());
+    seconds(3.6f);
+    EXPECT_TRUE(loaded.empty()) << "the ending waits five seconds";
+    seconds(0.5f);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.front(), hivebreak::Scenes::EndingScene);
 }
 
 TEST_F(ChallengeManagerTest, ConvertToTime) {
