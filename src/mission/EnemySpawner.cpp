@@ -37,13 +37,21 @@ void EnemySpawner::onCreate() {
     if (auto* map = e.findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
     if (manager) {
         if (manager->useDifficultyEnemyList) {
-            manager->currentWave = 0;
+            // The mission's first portal starts the waves; a portal made later (the pool
+            // waking a copy, or growing) joins the wave the run has reached.
+            if (isFirstPortal()) manager->currentWave = 0;
             setEnemyWave();
         } else {
             setRandomEnemies();
         }
     }
     if (auto* pool = e.findWithTag("EnemyExplosionPool")) enemyExplosionPooler = pool->getComponent<ExplosionPooler>();
+}
+
+bool EnemySpawner::isFirstPortal() const {
+    for (EnemySpawner* other : engine::Engine::instance().findComponents<EnemySpawner>(true))
+        if (other != this && other->manager && other->manager == manager) return false;
+    return true;
 }
 
 void EnemySpawner::onEnable() {

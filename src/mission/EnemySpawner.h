@@ -56,6 +56,8 @@ public:
     const engine::Template* findPrefab(ChallengeManager::EnemyType eType) const;
 
 private:
+    // No other portal of this mission has been made yet.
+    bool isFirstPortal() const;
     engine::AssetRef<engine::Template> findPrefabRef(ChallengeManager::EnemyType eType) const;
 };
 
