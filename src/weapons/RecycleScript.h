@@ -8,9 +8,10 @@ namespace hivebreak {
 class RecycleScript : public engine::Component {
 public:
     float ttl = 0.0f;     // seconds before the automatic call
-    bool autoCall = false; // call Clean once, ttl seconds after creation
+    bool autoCall = false; // call Clean ttl seconds after each time the copy is taken
 
     static void describe(engine::ClassBuilder<RecycleScript>& c);
+    void onEnable() override;
     void Clean();
 };
 

@@ -18,6 +18,9 @@ public:
     std::string displayName;        // localization key of the weapon's name
 
     static void describe(engine::ClassBuilder<WeaponOptions>& c);
+    void onFrame() override;
+    // The interval is over and a round is left.
+    bool ready() const { return firingCadenceTime >= firingCadence && currentAmmo > 0; }
 };
 
 } // namespace hivebreak

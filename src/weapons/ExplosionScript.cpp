@@ -1,0 +1,74 @@
+#include "weapons/ExplosionScript.h"
+
+#include "enemies/EnemyLife.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/render/Sprite.h"
+#include "platform/TemplatePool.h"
+
+namespace hivebreak {
+
+HB_COMPONENT(ExplosionScript);
+
+namespace {
+constexpr float kFadePerStep = 0.01f;
+} // namespace
+
+void ExplosionScript::describe(engine::ClassBuilder<ExplosionScript>& c) {
+    using X = ExplosionScript;
+    c.field("damage", &X::damage).field("timeToLive", &X::timeToLive).field("scalingRatio", &X::scalingRatio);
+    c.method("killIt", &X::killIt);
+}
+
+void ExplosionScript::onEnable() {
+    spriteRenderer = getComponent<engine::render::Sprite>();
+    invoke("killIt", timeToLive);
+    alpha = 1.0f;
+    transform().setLocalScale({1.0f, 1.0f, 0.0f});
+    if (auto* area = getComponent<engine::physics::Collider>()) area->refresh();
+}
+
+void ExplosionScript::onFixedStep() {
+    alpha -= kFadePerStep;
+    if (spriteRenderer) {
+        // Flickers between white and black while it fades (channels above 1 draw as full white).
+        spriteRenderer->color = spriteRenderer->color.r > 1.0f ? engine::Rgba(0.0f, 0.0f, 0.0f, alpha)
+                                                               : engine::Rgba(255.0f, 255.0f, 255.0f, alpha);
+    }
+    engine::Vec3 s = transform().localScale();
+    transform().setLocalScale({s.x + scalingRatio, s.y + scalingRatio, s.z + scalingRatio});
+    // The blast's reach grows with it.
+    if (auto* area = getComponent<engine::physics::Collider>(); area && scalingRatio != 0.0f) area->refresh();
+}
+
+void ExplosionScript::onTriggerEnter(engine::physics::Collider& other) { touch(other.object()); }
+void ExplosionScript::onCollisionEnter(const engine::physics::Collision& collision) {
+    if (collision.collider) touch(collision.collider->object());
+}
+
+void ExplosionScript::touch(engine::SceneObject& other) {
+    if (!object().activeInHierarchy()) return;
+    engine::Log::warning(" is hitting " + other.name());
+    if (other.compareTag("Player")) return;
+    if (other.compareTag("Wall")) {
+        engine::Log::warning("Is hitting wall");
+        killIt();
+    } else if (other.compareTag("Enemy")) {
+        if (auto* life = other.getComponent<EnemyLife>()) {
+            engine::Log::warning("is exploding in " + other.name());
+            life->takeDamage(damage, 1);
+        } else {
+            engine::Log::warning("the enemyLife component is null");
+        }
+        killIt();
+    }
+}
+
+void ExplosionScript::killIt() {
+    cancelInvoke();
+    platform::TemplatePool::instance().recycle(object());
+}
+
+} // namespace hivebreak

@@ -1,0 +1,71 @@
+#include "weapons/grenadeScript.h"
+
+#include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "mission/ChallengeManager.h"
+#include "platform/TemplatePool.h"
+#include "player/ScreenShake.h"
+#include "weapons/ExplosionPooler.h"
+#include "weapons/ShotFacing.h"
+
+namespace hivebreak {
+
+HB_COMPONENT(grenadeScript);
+
+namespace {
+constexpr int kBlastSize = 5; // harmless explosions around the damaging one
+} // namespace
+
+void grenadeScript::describe(engine::ClassBuilder<grenadeScript>& c) {
+    using G = grenadeScript;
+    c.field("timeToLive", &G::timeToLive).field("impulseX", &G::impulseX).field("impulseY", &G::impulseY);
+    c.field("sound", &G::sound);
+    c.method("killIt", &G::killIt);
+}
+
+void grenadeScript::onCreate() {
+    engine::Engine& e = engine::Engine::instance();
+    if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
+    if (auto* pool = e.findWithTag("ExplosionPool")) pooler = pool->getComponent<ExplosionPooler>();
+    shake = getComponent<ScreenShake>();
+    rigidBody = getComponent<engine::physics::Rigidbody2D>();
+}
+
+void grenadeScript::onEnable() {
+    invoke("killIt", timeToLive);
+    direction = shotFacing();
+    faceShot(transform(), direction);
+    if (rigidBody) {
+        rigidBody->addImpulse(engine::Vec2{1.0f, 0.0f} * (-direction * impulseX));
+        rigidBody->addImpulse(engine::Vec2{0.0f, 1.0f} * impulseY);
+    }
+}
+
+void grenadeScript::onFrame() {
+    if (manager && manager->isGameDone) killIt();
+}
+
+void grenadeScript::onTriggerEnter(engine::physics::Collider& other) { touch(other.object()); }
+void grenadeScript::onCollisionEnter(const engine::physics::Collision& collision) {
+    if (collision.collider) touch(collision.collider->object());
+}
+
+// Walls and floors only bounce it.
+void grenadeScript::touch(engine::SceneObject& other) {
+    if (object().activeInHierarchy() && other.compareTag("Enemy") && !other.compareTag("Player")) killIt();
+}
+
+void grenadeScript::killIt() {
+    if (sound) {
+        if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(sound);
+    }
+    if (shake) shake->setCameraShake();
+    if (pooler) pooler->GenerateExplosion(transform().position(), kBlastSize);
+    if (rigidBody) rigidBody->setVelocity({});
+    cancelInvoke();
+    platform::TemplatePool::instance().recycle(object());
+}
+
+} // namespace hivebreak

@@ -1,0 +1,42 @@
+#pragma once
+#include "audio/AudioManager.h"
+#include "engine/ClassInfo.h"
+#include "engine/Component.h"
+#include "engine/ObjectRef.h"
+
+namespace engine::physics {
+class Rigidbody2D;
+}
+
+namespace hivebreak {
+
+class ExplosionPooler;
+class ChallengeManager;
+class ScreenShake;
+
+// A grenade: thrown in an arc, bounces off walls, explodes on an enemy or when its fuse ends.
+class grenadeScript : public engine::Component {
+public:
+    float timeToLive = 1.5f; // the fuse
+    float impulseX = 0.0f;   // forward throw
+    float impulseY = 0.0f;   // upward throw
+    float direction = 1.0f;
+    AudioManager::Clip sound;
+    engine::ComponentRef<ExplosionPooler> pooler;
+    engine::ComponentRef<ScreenShake> shake;
+    engine::ComponentRef<engine::physics::Rigidbody2D> rigidBody;
+    engine::ComponentRef<ChallengeManager> manager;
+
+    static void describe(engine::ClassBuilder<grenadeScript>& c);
+    void onCreate() override;
+    void onEnable() override;
+    void onFrame() override;
+    void onTriggerEnter(engine::physics::Collider& other) override;
+    void onCollisionEnter(const engine::physics::Collision& collision) override;
+    void killIt();
+
+private:
+    void touch(engine::SceneObject& other);
+};
+
+} // namespace hivebreak
