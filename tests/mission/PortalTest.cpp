@@ -78,8 +78,8 @@ TEST_F(PortalTest, ReleasesOneEnemyEveryHalfSecondUntilTheCapThenPauses) {
     engine().findComponents<hivebreak::EnemyLife>().front()->takeDamage(1000.0f, 1);
     tick();
     EXPECT_EQ(manager->activeEnemies, 4);
-    manager->activatePortal();
-    ASSERT_EQ(openPortals().size(), 1u);
+    tick();
+    ASSERT_EQ(openPortals().size(), 1u) << "one chain again, not two";
     seconds(0.45f);
     EXPECT_EQ(manager->activeEnemies, 4);
     seconds(0.05f);
