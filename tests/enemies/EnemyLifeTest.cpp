@@ -156,6 +156,22 @@ TEST_F(EnemyLifeTest, AWonMissionClearsTheArenaWithoutKillsButCountsAKillInThatF
     EXPECT_EQ(bloodDrops(), 30u);
 }
 
+TEST_F(EnemyLifeTest, InABodyguardMissionAnEnemyReachingTheAllyFailsIt) {
+    auto buddyTemplate = levelFrom(R"({ "name": "Ally", "tag": "Buddy", "layer": "Player", "components": [
+        { "type": "Rigidbody2D", "bodyType": "Kinematic" }, { "type": "BoxCollider2D", "isTrigger": true, "size": [12, 20] }]})");
+    for (auto mode : {ChallengeManager::LevelMode::Survival, ChallengeManager::LevelMode::BodyGuard}) {
+        manager->selectedMode = mode;
+        manager->isGamePlaying = true;
+        engine::SceneObject& f = flea({100, 18});
+        engine::SceneObject& ally = engine().instantiate(*buddyTemplate, {100, 22}, {});
+        ticks(3);
+        EXPECT_EQ(manager->isGameFailed, mode == ChallengeManager::LevelMode::BodyGuard);
+        ally.remove();
+        f.setActive(false);
+        tick();
+    }
+}
+
 TEST_F(EnemyLifeTest, AFailedMissionLeavesTheEnemiesWhereTheyAre) {
     engine::SceneObject& f = flea();
     manager->isGameDone = true;
