@@ -99,6 +99,11 @@ void EnemySpawner::spawnEnemy() {
     if (currentRound != spawnRound && m->activeEnemies < m->maximumEnemies) {
         // After the boss falls nothing more comes through; the portal stays open.
         if (m->selectedMode == ChallengeManager::LevelMode::BossBattle && m->totalKills > 0) return;
+        if (prefabsInUse.empty() && !warnedEmpty_) {
+            // Level data without a template for this portal: it opens and closes empty.
+            engine::Log::warning("A portal has no enemy to release: check the level's enemies and waves");
+            warnedEmpty_ = true;
+        }
         if (!prefabsInUse.empty()) {
             engine::Engine& e = engine::Engine::instance();
             const int pick = e.random().range(0, static_cast<int>(prefabsInUse.size()));

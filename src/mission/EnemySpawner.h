@@ -59,6 +59,7 @@ private:
     // No other portal of this mission has been made yet.
     bool isFirstPortal() const;
     engine::AssetRef<engine::Template> findPrefabRef(ChallengeManager::EnemyType eType) const;
+    bool warnedEmpty_ = false;
 };
 
 } // namespace hivebreak

@@ -163,6 +163,16 @@ TEST_F(PortalTest, WithNoRoundsEveryPortalClosesEmptyAndTheChainGoesOn) {
     EXPECT_EQ(log.count("the spawning rate is 0.5", engine::LogLevel::Warning), 7);
 }
 
+TEST_F(PortalTest, APortalWithNothingToReleaseWarnsAndTheChainGoesOn) {
+    manager->selectedEnemies = {ChallengeManager::EnemyType::Mantis}; // no such entry on the portal
+    startChain();
+    seconds(2.05f);
+    EXPECT_EQ(manager->activeEnemies, 0);
+    EXPECT_EQ(openPortals().size(), 1u);
+    EXPECT_EQ(log.count("A portal has no enemy to release: check the level's enemies and waves", engine::LogLevel::Warning), 1)
+        << "said once, not at every opening";
+}
+
 TEST_F(PortalTest, AShotDownPortalCountsAsAKillAndTheChainMovesOn) {
     startChain();
     EnemySpawner* portal = openPortal();
