@@ -18,6 +18,9 @@ using EnemyType = ChallengeManager::EnemyType;
 // Common kinds come in crowds; bosses and rare kinds one at a time.
 int poolSizeOf(EnemyType type) { return static_cast<int>(type) <= static_cast<int>(EnemyType::Onis) ? 10 : 1; }
 
+// Copies made ahead for each template of a wave.
+constexpr int kWavePoolSize = 10;
+
 // The sparkle repeats four times per wait.
 constexpr float kSparklesPerWait = 0.25f;
 } // namespace
@@ -126,8 +129,12 @@ void EnemySpawner::setEnemyWave() {
     if (!m || m->currentWave < 0 || m->currentWave >= static_cast<int>(m->enemyList.size())) return;
     const ChallengeManager::EnemyWave& wave = m->enemyList[static_cast<std::size_t>(m->currentWave)];
     prefabsInUse.clear();
-    for (const auto& enemy : wave.enemies)
-        if (enemy) prefabsInUse.push_back(enemy);
+    for (const auto& enemy : wave.enemies) {
+        if (!enemy) continue;
+        // Wave enemies are pooled like the listed kinds, so a long run makes no new copies.
+        platform::TemplatePool::instance().createPool(enemy, kWavePoolSize);
+        prefabsInUse.push_back(enemy);
+    }
     m->enemySpawningRate = wave.timeToSpawn;
     m->maximumEnemies = wave.maxEnemies;
 }
