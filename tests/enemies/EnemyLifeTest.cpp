@@ -69,6 +69,10 @@ struct KillCase {
     float hit;
     bool dies;
 };
+std::string killCaseName(const ::testing::TestParamInfo<KillCase>& info) {
+    static const char* const names[] = {"ExactlyZero", "JustAbove", "Overkill"};
+    return names[info.index];
+}
 class EnemyLifeKillTest : public EnemyLifeTest, public ::testing::WithParamInterface<KillCase> {};
 
 TEST_P(EnemyLifeKillTest, DiesAtItsNextFrameOnlyWhenLifeReachesZero) {
@@ -90,7 +94,8 @@ TEST_P(EnemyLifeKillTest, DiesAtItsNextFrameOnlyWhenLifeReachesZero) {
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, EnemyLifeKillTest,
                          ::testing::Values(KillCase{5.0f, 5.0f, true}, KillCase{5.01f, 5.0f, false},
-                                           KillCase{5.0f, 7.0f, true}));
+                                           KillCase{5.0f, 7.0f, true}),
+                         killCaseName);
 
 TEST_F(EnemyLifeTest, TheMissionMultiplierOnlyEverToughensEnemies) {
     const float configured = prefab("Prefabs/Enemies/BigBug")->root().getComponent<EnemyLife>()->lifePoints;
