@@ -52,9 +52,8 @@ void EnemySpawner::onCreate() {
 }
 
 bool EnemySpawner::isFirstPortal() const {
-    for (EnemySpawner* other : engine::Engine::instance().findComponents<EnemySpawner>(true))
-        if (other != this && other->manager && other->manager == manager) return false;
-    return true;
+    // Nothing released, alive or killed yet: the run has not begun.
+    return manager->activeEnemies == 0 && manager->totalKills == 0 && manager->totalWaveKills == 0;
 }
 
 void EnemySpawner::onEnable() {

@@ -56,7 +56,7 @@ public:
     const engine::Template* findPrefab(ChallengeManager::EnemyType eType) const;
 
 private:
-    // No other portal of this mission has been made yet.
+    // No enemy of this mission has come out or died yet.
     bool isFirstPortal() const;
     engine::AssetRef<engine::Template> findPrefabRef(ChallengeManager::EnemyType eType) const;
     bool warnedEmpty_ = false;

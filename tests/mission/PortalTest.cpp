@@ -154,6 +154,26 @@ TEST_F(PortalTest, WavesAdvanceAfterTheirKillsAndTheLastWaveStays) {
     EXPECT_EQ(manager->totalWaveKills, 0);
 }
 
+TEST_F(PortalTest, APortalMadeAfterTheChainPausedJoinsTheWaveReached) {
+    manager->useDifficultyEnemyList = true;
+    manager->enemyList = {wave(1, "Prefabs/Enemies/Flea", 0.5f, 2), wave(10, "Prefabs/Enemies/Worm", 0.5f, 2)};
+    // No portal pool: every opening is a new copy, made while the run goes on.
+    manager->activatePortal();
+    ASSERT_TRUE(nextRelease());
+    manager->totalWaveKills = 1;
+    ASSERT_TRUE(nextRelease());
+    ASSERT_EQ(manager->currentWave, 1);
+    seconds(1.0f);
+    ASSERT_TRUE(openPortals().empty()) << "paused at the cap";
+    for (auto* life : engine().findComponents<hivebreak::EnemyLife>()) life->takeDamage(1000.0f, 1);
+    tick();
+    ASSERT_EQ(manager->activeEnemies, 0);
+    ASSERT_TRUE(nextRelease());
+    ASSERT_TRUE(nextRelease());
+    EXPECT_EQ(manager->currentWave, 1);
+    EXPECT_EQ(alive("Worm"), 2);
+}
+
 TEST_F(PortalTest, WithNoRoundsEveryPortalClosesEmptyAndTheChainGoesOn) {
     prefab("Prefabs/Enemies/EnemySpawner")->root().getComponent<EnemySpawner>()->spawnRound = 0;
     startChain();
