@@ -144,7 +144,7 @@ TEST_F(PortalTest, WavesAdvanceAfterTheirKillsAndTheLastWaveStays) {
     ASSERT_EQ(openPortals().size(), 1u);
     EXPECT_FLOAT_EQ(openPortal()->spawnRate, 0.3f);
 
-    // Portals woken later join wave 1 instead of starting the waves over.
+    // The wave holds over the openings that follow.
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(nextRelease());
     EXPECT_EQ(manager->currentWave, 1);
 
