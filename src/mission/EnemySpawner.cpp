@@ -30,7 +30,7 @@ void EnemySpawner::describe(engine::ClassBuilder<EnemySpawner>& c) {
     c.field("prefabs", &S::prefabs).field("teleportObject", &S::teleportObject).field("spawnRate", &S::spawnRate);
     c.field("spawnRound", &S::spawnRound).field("currentWave", &S::currentWave);
     c.field("initialWaitTime", &S::initialWaitTime).field("particleCount", &S::particleCount);
-    c.field("releaseOffset", &S::releaseOffset);
+    c.field("pointOffset", &S::pointOffset);
     c.method("spawnEnemy", &S::spawnEnemy).method("GenerateParticles", &S::GenerateParticles);
 }
 
@@ -57,6 +57,8 @@ bool EnemySpawner::isFirstPortal() const {
 }
 
 void EnemySpawner::onEnable() {
+    // Every opening places the portal afresh, so the step never adds up.
+    transform().setPosition(transform().position() + engine::Vec3(pointOffset));
     currentRound = 0;
     std::ostringstream rate;
     rate << spawnRate;
@@ -76,8 +78,7 @@ void EnemySpawner::onFrame() {
 
 void EnemySpawner::GenerateParticles() {
     if (!enemyExplosionPooler) return;
-    const engine::Vec3 at = transform().position() + engine::Vec3(releaseOffset);
-    for (int i = 0; i < particleCount; ++i) enemyExplosionPooler->GenerateBulletImpact(at);
+    for (int i = 0; i < particleCount; ++i) enemyExplosionPooler->GenerateBulletImpact(transform().position());
 }
 
 void EnemySpawner::spawnEnemy() {
@@ -109,7 +110,7 @@ void EnemySpawner::spawnEnemy() {
         if (!prefabsInUse.empty()) {
             engine::Engine& e = engine::Engine::instance();
             const int pick = e.random().range(0, static_cast<int>(prefabsInUse.size()));
-            const engine::Vec3 at = transform().position() + engine::Vec3(releaseOffset);
+            const engine::Vec3 at = transform().position();
             const engine::Quaternion turn = transform().rotation();
             platform::TemplatePool::instance().take(prefabsInUse[static_cast<std::size_t>(pick)], at, turn);
             currentRound += 1;

@@ -216,15 +216,25 @@ TEST_F(PortalTest, AWonMissionClosesTheOpenPortal) {
     EXPECT_EQ(manager->activeEnemies, 0);
 }
 
-TEST_F(PortalTest, EnemiesComeOutAboveTheFloorAndAnArrivalFlashMarksThem) {
+TEST_F(PortalTest, APortalStandsInsideItsTileAndEnemiesComeOutOfItWithAFlash) {
     startChain();
     const engine::Vec3 at = openPortal()->transform().position();
+    bool onAPoint = false;
+    for (engine::Vec2 p : map->portalPoints)
+        onAPoint = onAPoint || (map->toWorld(p) + engine::Vec3(6, 12, 0) - at).length() < 1e-3f;
+    EXPECT_TRUE(onAPoint) << "half a tile in and one up from a portal point";
+    // Taken again from the pool, it moves from its new point, not from where it stood.
     ASSERT_TRUE(nextRelease());
+    const engine::Vec3 again = openPortal()->transform().position();
+    onAPoint = false;
+    for (engine::Vec2 p : map->portalPoints)
+        onAPoint = onAPoint || (map->toWorld(p) + engine::Vec3(6, 12, 0) - again).length() < 1e-3f;
+    EXPECT_TRUE(onAPoint);
+
     auto lives = engine().findComponents<hivebreak::EnemyLife>();
     std::erase_if(lives, [](hivebreak::EnemyLife* l) { return l->getComponent<EnemySpawner>() != nullptr; });
     ASSERT_EQ(lives.size(), 1u);
-    const engine::Vec3 out = lives.front()->transform().position();
-    EXPECT_GT(out.y, at.y) << "released clear of the floor under the portal point";
+    EXPECT_NEAR(lives.front()->transform().position().x, at.x, 3.0f) << "out of the portal";
     bool flash = false;
     engine().forEachObject([&](engine::SceneObject& o) {
         flash = flash || o.name().rfind("Arrival", 0) == 0;
