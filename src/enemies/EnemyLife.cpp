@@ -18,7 +18,6 @@ constexpr int kBloodParticles = 30;
 
 void EnemyLife::describe(engine::ClassBuilder<EnemyLife>& c) {
     c.field("lifePoints", &EnemyLife::lifePoints).field("shieldPoints", &EnemyLife::shieldPoints);
-    c.field("isProtected", &EnemyLife::isProtected);
     c.field("killSound", &EnemyLife::killSound).field("damageSound", &EnemyLife::damageSound);
     c.method("ResetColor", &EnemyLife::ResetColor);
 }

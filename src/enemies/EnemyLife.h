@@ -28,7 +28,7 @@ public:
     int lastHitDirection = 0;
     AudioManager::Clip killSound;
     AudioManager::Clip damageSound;
-    AudioManager* audioManager = nullptr;
+    engine::ComponentRef<AudioManager> audioManager;
 
     static void describe(engine::ClassBuilder<EnemyLife>& c);
     // Loses `lifePointsLost`; `direction` is remembered for the blood when it kills.

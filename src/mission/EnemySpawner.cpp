@@ -18,6 +18,9 @@ using EnemyType = ChallengeManager::EnemyType;
 // Common kinds come in crowds; bosses and rare kinds one at a time.
 int poolSizeOf(EnemyType type) { return static_cast<int>(type) <= static_cast<int>(EnemyType::Onis) ? 10 : 1; }
 
+// Copies made ahead for each template of a wave.
+constexpr int kWavePoolSize = 10;
+
 // The sparkle repeats four times per wait.
 constexpr float kSparklesPerWait = 0.25f;
 } // namespace
@@ -27,7 +30,7 @@ void EnemySpawner::describe(engine::ClassBuilder<EnemySpawner>& c) {
     c.field("prefabs", &S::prefabs).field("teleportObject", &S::teleportObject).field("spawnRate", &S::spawnRate);
     c.field("spawnRound", &S::spawnRound).field("currentWave", &S::currentWave);
     c.field("initialWaitTime", &S::initialWaitTime).field("particleCount", &S::particleCount);
-    c.field("releaseOffset", &S::releaseOffset);
+    c.field("pointOffset", &S::pointOffset);
     c.method("spawnEnemy", &S::spawnEnemy).method("GenerateParticles", &S::GenerateParticles);
 }
 
@@ -37,7 +40,9 @@ void EnemySpawner::onCreate() {
     if (auto* map = e.findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
     if (manager) {
         if (manager->useDifficultyEnemyList) {
-            manager->currentWave = 0;
+            // The mission's first portal starts the waves; a portal made later (the pool
+            // waking a copy, or growing) joins the wave the run has reached.
+            if (isFirstPortal()) manager->currentWave = 0;
             setEnemyWave();
         } else {
             setRandomEnemies();
@@ -46,7 +51,14 @@ void EnemySpawner::onCreate() {
     if (auto* pool = e.findWithTag("EnemyExplosionPool")) enemyExplosionPooler = pool->getComponent<ExplosionPooler>();
 }
 
+bool EnemySpawner::isFirstPortal() const {
+    // Nothing released, alive or killed yet: the run has not begun.
+    return manager->activeEnemies == 0 && manager->totalKills == 0 && manager->totalWaveKills == 0;
+}
+
 void EnemySpawner::onEnable() {
+    // Every opening places the portal afresh, so the step never adds up.
+    transform().setPosition(transform().position() + engine::Vec3(pointOffset));
     currentRound = 0;
     std::ostringstream rate;
     rate << spawnRate;
@@ -66,8 +78,7 @@ void EnemySpawner::onFrame() {
 
 void EnemySpawner::GenerateParticles() {
     if (!enemyExplosionPooler) return;
-    const engine::Vec3 at = transform().position() + engine::Vec3(releaseOffset);
-    for (int i = 0; i < particleCount; ++i) enemyExplosionPooler->GenerateBulletImpact(at);
+    for (int i = 0; i < particleCount; ++i) enemyExplosionPooler->GenerateBulletImpact(transform().position());
 }
 
 void EnemySpawner::spawnEnemy() {
@@ -91,10 +102,15 @@ void EnemySpawner::spawnEnemy() {
     if (currentRound != spawnRound && m->activeEnemies < m->maximumEnemies) {
         // After the boss falls nothing more comes through; the portal stays open.
         if (m->selectedMode == ChallengeManager::LevelMode::BossBattle && m->totalKills > 0) return;
+        if (prefabsInUse.empty() && !warnedEmpty_) {
+            // Level data without a template for this portal: it opens and closes empty.
+            engine::Log::warning("A portal has no enemy to release: check the level's enemies and waves");
+            warnedEmpty_ = true;
+        }
         if (!prefabsInUse.empty()) {
             engine::Engine& e = engine::Engine::instance();
             const int pick = e.random().range(0, static_cast<int>(prefabsInUse.size()));
-            const engine::Vec3 at = transform().position() + engine::Vec3(releaseOffset);
+            const engine::Vec3 at = transform().position();
             const engine::Quaternion turn = transform().rotation();
             platform::TemplatePool::instance().take(prefabsInUse[static_cast<std::size_t>(pick)], at, turn);
             currentRound += 1;
@@ -113,8 +129,12 @@ void EnemySpawner::setEnemyWave() {
     if (!m || m->currentWave < 0 || m->currentWave >= static_cast<int>(m->enemyList.size())) return;
     const ChallengeManager::EnemyWave& wave = m->enemyList[static_cast<std::size_t>(m->currentWave)];
     prefabsInUse.clear();
-    for (const auto& enemy : wave.enemies)
-        if (enemy) prefabsInUse.push_back(enemy);
+    for (const auto& enemy : wave.enemies) {
+        if (!enemy) continue;
+        // Wave enemies are pooled like the listed kinds, so a long run makes no new copies.
+        platform::TemplatePool::instance().createPool(enemy, kWavePoolSize);
+        prefabsInUse.push_back(enemy);
+    }
     m->enemySpawningRate = wave.timeToSpawn;
     m->maximumEnemies = wave.maxEnemies;
 }

@@ -34,9 +34,9 @@ public:
     engine::ComponentRef<ChallengeManager> manager;
     engine::ComponentRef<ExplosionPooler> enemyExplosionPooler;
     int particleCount = 2; // sparkles per burst
-    // Where enemies come out, from the portal's point: portal points sit on a tile's corner at
-    // floor level, so the way out is lifted clear of the floor.
-    engine::Vec2 releaseOffset{};
+    // Where the portal stands from the point it is opened at: portal points are a tile's
+    // lower-left corner, so a portal moves into its tile, clear of the floor below.
+    engine::Vec2 pointOffset{};
 
     static void describe(engine::ClassBuilder<EnemySpawner>& c);
     void onCreate() override;
@@ -56,7 +56,10 @@ public:
     const engine::Template* findPrefab(ChallengeManager::EnemyType eType) const;
 
 private:
+    // No enemy of this mission has come out or died yet.
+    bool isFirstPortal() const;
     engine::AssetRef<engine::Template> findPrefabRef(ChallengeManager::EnemyType eType) const;
+    bool warnedEmpty_ = false;
 };
 
 } // namespace hivebreak

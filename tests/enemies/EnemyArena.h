@@ -36,7 +36,8 @@ protected:
         spawn("Prefabs/Mission/BloodPool");
         auto level = levelFrom(R"({
           "name": "Map", "tag": "Map",
-          "components": [{ "type": "ChallengeManager", "selectedEnemies": ["Flea"], "maximumEnemies": 5 }],
+          "components": [{ "type": "ChallengeManager", "selectedMode": "Survival", "goalTime": 9999,
+                          "selectedEnemies": ["Flea"], "maximumEnemies": 5, "goalKills": 999 }],
           "children": [{ "name": "Tilemap", "components": [{
             "type": "TileMap", "tileSet": "Sprites/Tiles/Jungle", "portalToSpawn": "Prefabs/Enemies/EnemySpawner",
             "arena": [

@@ -69,6 +69,10 @@ struct KillCase {
     float hit;
     bool dies;
 };
+std::string killCaseName(const ::testing::TestParamInfo<KillCase>& info) {
+    static const char* const names[] = {"ExactlyZero", "JustAbove", "Overkill"};
+    return names[info.index];
+}
 class EnemyLifeKillTest : public EnemyLifeTest, public ::testing::WithParamInterface<KillCase> {};
 
 TEST_P(EnemyLifeKillTest, DiesAtItsNextFrameOnlyWhenLifeReachesZero) {
@@ -90,7 +94,8 @@ TEST_P(EnemyLifeKillTest, DiesAtItsNextFrameOnlyWhenLifeReachesZero) {
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, EnemyLifeKillTest,
                          ::testing::Values(KillCase{5.0f, 5.0f, true}, KillCase{5.01f, 5.0f, false},
-                                           KillCase{5.0f, 7.0f, true}));
+                                           KillCase{5.0f, 7.0f, true}),
+                         killCaseName);
 
 TEST_F(EnemyLifeTest, TheMissionMultiplierOnlyEverToughensEnemies) {
     const float configured = prefab("Prefabs/Enemies/BigBug")->root().getComponent<EnemyLife>()->lifePoints;
@@ -154,6 +159,22 @@ TEST_F(EnemyLifeTest, AWonMissionClearsTheArenaWithoutKillsButCountsAKillInThatF
     EXPECT_EQ(manager->activeEnemies, 0);
     EXPECT_EQ(orbs().size(), 1u);
     EXPECT_EQ(bloodDrops(), 30u);
+}
+
+TEST_F(EnemyLifeTest, InABodyguardMissionAnEnemyReachingTheAllyFailsIt) {
+    auto buddyTemplate = levelFrom(R"({ "name": "Ally", "tag": "Buddy", "layer": "Player", "components": [
+        { "type": "Rigidbody2D", "bodyType": "Kinematic" }, { "type": "BoxCollider2D", "isTrigger": true, "size": [12, 20] }]})");
+    for (auto mode : {ChallengeManager::LevelMode::Survival, ChallengeManager::LevelMode::BodyGuard}) {
+        manager->selectedMode = mode;
+        manager->isGamePlaying = true;
+        engine::SceneObject& f = flea({100, 18});
+        engine::SceneObject& ally = engine().instantiate(*buddyTemplate, {100, 22}, {});
+        ticks(3);
+        EXPECT_EQ(manager->isGameFailed, mode == ChallengeManager::LevelMode::BodyGuard);
+        ally.remove();
+        f.setActive(false);
+        tick();
+    }
 }
 
 TEST_F(EnemyLifeTest, AFailedMissionLeavesTheEnemiesWhereTheyAre) {

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "enemies/EnemyArena.h"
+#include "enemies/EnemyLife.h"
+#include "enemies/EnemyExplosionScript.h"
+#include "enemies/WormScript.h"
+#include "engine/Log.h"
+#include "mission/EnemySpawner.h"
+#include "mission/PortalScript.h"
+
+namespace {
+
+using hivebreak::ChallengeManager;
+using hivebreak::EnemySpawner;
+
+class PortalTest : public hbtest::EnemyArena {
+protected:
+    PortalTest() {
+        manager->isGamePlaying = true;
+        manager->enemySpawningRate = 0.5f;
+        manager->maximumEnemies = 5;
+    }
+    // What the mission manager does when it is made: three portals ready, then the first one.
+    void startChain() {
+        platform::TemplatePool::instance().createPool(map->portalToSpawn, 3);
+        manager->activatePortal();
+    }
+    std::vector<EnemySpawner*> openPortals() { return engine().findComponents<EnemySpawner>(); }
+    EnemySpawner* openPortal() {
+        auto open = openPortals();
+        return open.size() == 1 ? open.front() : nullptr;
+    }
+    template <typename T> int alive() { return static_cast<int>(engine().findComponents<T>().size()); }
+    int alive(const std::string& name) {
+        int n = 0;
+        for (auto* life : engine().findComponents<hivebreak::EnemyLife>())
+            n += life->object().name().rfind(name, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    // Ticks until the count of live enemies changes; false if it does not within `limit` s.
+    bool nextRelease(float limit = 2.0f) {
+        const int before = manager->activeEnemies;
+        for (int i = 0; i < static_cast<int>(limit * 30.0f); ++i) {
+            tick();
+            if (manager->activeEnemies != before) return true;
+        }
+        return false;
+    }
+    ChallengeManager::EnemyWave wave(int nextWave, const std::string& enemy, float every, int cap) {
+        ChallengeManager::EnemyWave w;
+        w.nextWave = nextWave;
+        w.enemies.emplace_back(prefab(enemy), enemy);
+        w.timeToSpawn = every;
+        w.maxEnemies = cap;
+        return w;
+    }
+};
+
+TEST_F(PortalTest, ReleasesOneEnemyEveryHalfSecondUntilTheCapThenPauses) {
+    startChain();
+    EXPECT_TRUE(log.contains("the spawning rate is 0.5", engine::LogLevel::Warning));
+    for (int n = 1; n <= 5; ++n) {
+        seconds(0.45f);
+        EXPECT_EQ(manager->activeEnemies, n - 1) << "too early for enemy " << n;
+        seconds(0.05f);
+        EXPECT_EQ(manager->activeEnemies, n) << "enemy " << n << " is late";
+        EXPECT_EQ(alive("Flea"), n);
+    }
+    EXPECT_TRUE(openPortals().empty()) << "the portal that released the fifth opened none";
+    EXPECT_TRUE(manager->areEnemiesMaxedOut);
+    seconds(2.0f);
+    EXPECT_EQ(manager->activeEnemies, 5);
+
+    // A kill frees a place: the mission opens a portal, which releases half a second later.
+    engine().findComponents<hivebreak::EnemyLife>().front()->takeDamage(1000.0f, 1);
+    tick();
+    EXPECT_EQ(manager->activeEnemies, 4);
+    tick();
+    ASSERT_EQ(openPortals().size(), 1u) << "one chain again, not two";
+    seconds(0.45f);
+    EXPECT_EQ(manager->activeEnemies, 4);
+    seconds(0.05f);
+    EXPECT_EQ(manager->activeEnemies, 5);
+    EXPECT_TRUE(openPortals().empty());
+}
+
+TEST_F(PortalTest, WhilePausedTheOpenPortalWaitsWithoutReleasingOrClosing) {
+    startChain();
+    EnemySpawner* portal = openPortal();
+    ASSERT_NE(portal, nullptr);
+    manager->isGamePlaying = false;
+    seconds(3.0f);
+    EXPECT_EQ(openPortal(), portal);
+    EXPECT_EQ(manager->activeEnemies, 0);
+    manager->isGamePlaying = true;
+    EXPECT_TRUE(nextRelease(0.55f));
+}
+
+TEST_F(PortalTest, AfterTheBossFallsThePortalStaysOpenSparklingAndGrowing) {
+    manager->selectedMode = ChallengeManager::LevelMode::BossBattle;
+    manager->totalKills = 1;
+    startChain();
+    EnemySpawner* portal = openPortal();
+    ASSERT_NE(portal, nullptr);
+    const float life = portal->getComponent<hivebreak::EnemyLife>()->lifePoints;
+    seconds(9.05f);
+    EXPECT_EQ(openPortal(), portal);
+    EXPECT_EQ(manager->activeEnemies, 0);
+    EXPECT_GT(alive<hivebreak::EnemyExplosionScript>(), 0) << "still sparkling";
+    EXPECT_EQ(portal->getComponent<hivebreak::PortalScript>()->growthCounter, 3);
+    EXPECT_NEAR(portal->transform().localScale().x, std::pow(1.2f, 3.0f), 1e-4f);
+    EXPECT_FLOAT_EQ(portal->getComponent<hivebreak::EnemyLife>()->lifePoints, life + 6.0f);
+}
+
+TEST_F(PortalTest, ABossBattleReleasesUntilTheFirstKill) {
+    manager->selectedMode = ChallengeManager::LevelMode::BossBattle;
+    startChain();
+    EXPECT_TRUE(nextRelease());
+    EXPECT_EQ(openPortals().size(), 1u) << "the chain goes on before the kill";
+}
+
+TEST_F(PortalTest, WavesAdvanceAfterTheirKillsAndTheLastWaveStays) {
+    manager->useDifficultyEnemyList = true;
+    manager->enemyList = {wave(5, "Prefabs/Enemies/Flea", 0.5f, 5), wave(10, "Prefabs/Enemies/Worm", 0.3f, 7)};
+    manager->maximumEnemies = 3;
+    manager->currentWave = 1;
+    startChain();
+    EXPECT_EQ(manager->currentWave, 0) << "the first portal starts the waves";
+    EXPECT_EQ(manager->maximumEnemies, 5);
+    ASSERT_TRUE(nextRelease());
+    EXPECT_EQ(alive("Flea"), 1);
+
+    manager->totalWaveKills = 5;
+    ASSERT_TRUE(nextRelease());
+    EXPECT_EQ(manager->currentWave, 1);
+    EXPECT_EQ(manager->totalWaveKills, 0);
+    EXPECT_EQ(manager->maximumEnemies, 7);
+    EXPECT_FLOAT_EQ(manager->enemySpawningRate, 0.3f);
+    EXPECT_EQ(alive("Worm"), 1) << "the attempt that advanced uses the new wave";
+    EXPECT_TRUE(log.contains("current wave is 0 and the enemy list size is 2"));
+    ASSERT_EQ(openPortals().size(), 1u);
+    EXPECT_FLOAT_EQ(openPortal()->spawnRate, 0.3f);
+
+    // The wave holds over the openings that follow.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(nextRelease());
+    EXPECT_EQ(manager->currentWave, 1);
+
+    manager->totalWaveKills = 12;
+    ASSERT_TRUE(nextRelease());
+    EXPECT_EQ(manager->currentWave, 1);
+    EXPECT_EQ(manager->totalWaveKills, 0);
+}
+
+TEST_F(PortalTest, APortalMadeAfterTheChainPausedJoinsTheWaveReached) {
+    manager->useDifficultyEnemyList = true;
+    manager->enemyList = {wave(1, "Prefabs/Enemies/Flea", 0.5f, 2), wave(10, "Prefabs/Enemies/Worm", 0.5f, 2)};
+    // No portal pool: every opening is a new copy, made while the run goes on.
+    manager->activatePortal();
+    ASSERT_TRUE(nextRelease());
+    manager->totalWaveKills = 1;
+    ASSERT_TRUE(nextRelease());
+    ASSERT_EQ(manager->currentWave, 1);
+    seconds(1.0f);
+    ASSERT_TRUE(openPortals().empty()) << "paused at the cap";
+    for (auto* life : engine().findComponents<hivebreak::EnemyLife>()) life->takeDamage(1000.0f, 1);
+    tick();
+    ASSERT_EQ(manager->activeEnemies, 0);
+    ASSERT_TRUE(nextRelease());
+    ASSERT_TRUE(nextRelease());
+    EXPECT_EQ(manager->currentWave, 1);
+    EXPECT_EQ(alive("Worm"), 2);
+}
+
+TEST_F(PortalTest, WithNoRoundsEveryPortalClosesEmptyAndTheChainGoesOn) {
+    prefab("Prefabs/Enemies/EnemySpawner")->root().getComponent<EnemySpawner>()->spawnRound = 0;
+    startChain();
+    seconds(3.05f);
+    EXPECT_EQ(manager->activeEnemies, 0);
+    EXPECT_EQ(openPortals().size(), 1u);
+    EXPECT_EQ(log.count("the spawning rate is 0.5", engine::LogLevel::Warning), 7);
+}
+
+TEST_F(PortalTest, APortalWithNothingToReleaseWarnsAndTheChainGoesOn) {
+    manager->selectedEnemies = {ChallengeManager::EnemyType::Mantis}; // no such entry on the portal
+    startChain();
+    seconds(2.05f);
+    EXPECT_EQ(manager->activeEnemies, 0);
+    EXPECT_EQ(openPortals().size(), 1u);
+    EXPECT_EQ(log.count("A portal has no enemy to release: check the level's enemies and waves", engine::LogLevel::Warning), 1)
+        << "said once, not at every opening";
+}
+
+TEST_F(PortalTest, AShotDownPortalCountsAsAKillAndTheChainMovesOn) {
+    startChain();
+    EnemySpawner* portal = openPortal();
+    ASSERT_NE(portal, nullptr);
+    portal->getComponent<hivebreak::EnemyLife>()->takeDamage(1000.0f, 1);
+    tick();
+    EXPECT_FALSE(portal->object().activeSelf());
+    EXPECT_EQ(manager->totalKills, 1);
+    EXPECT_EQ(manager->activeEnemies, -1) << "it was never counted alive";
+    ASSERT_EQ(openPortals().size(), 1u);
+    EXPECT_NE(openPortal(), portal);
+}
+
+TEST_F(PortalTest, AWonMissionClosesTheOpenPortal) {
+    startChain();
+    ASSERT_EQ(openPortals().size(), 1u);
+    manager->isGameDone = true;
+    tick();
+    EXPECT_TRUE(openPortals().empty());
+    seconds(1.0f);
+    EXPECT_EQ(manager->activeEnemies, 0);
+}
+
+TEST_F(PortalTest, APortalStandsInsideItsTileAndEnemiesComeOutOfItWithAFlash) {
+    startChain();
+    const engine::Vec3 at = openPortal()->transform().position();
+    bool onAPoint = false;
+    for (engine::Vec2 p : map->portalPoints)
+        onAPoint = onAPoint || (map->toWorld(p) + engine::Vec3(6, 12, 0) - at).length() < 1e-3f;
+    EXPECT_TRUE(onAPoint) << "half a tile in and one up from a portal point";
+    // Taken again from the pool, it moves from its new point, not from where it stood.
+    ASSERT_TRUE(nextRelease());
+    const engine::Vec3 again = openPortal()->transform().position();
+    onAPoint = false;
+    for (engine::Vec2 p : map->portalPoints)
+        onAPoint = onAPoint || (map->toWorld(p) + engine::Vec3(6, 12, 0) - again).length() < 1e-3f;
+    EXPECT_TRUE(onAPoint);
+
+    auto lives = engine().findComponents<hivebreak::EnemyLife>();
+    std::erase_if(lives, [](hivebreak::EnemyLife* l) { return l->getComponent<EnemySpawner>() != nullptr; });
+    ASSERT_EQ(lives.size(), 1u);
+    EXPECT_NEAR(lives.front()->transform().position().x, at.x, 3.0f) << "out of the portal";
+    bool flash = false;
+    engine().forEachObject([&](engine::SceneObject& o) {
+        flash = flash || o.name().rfind("Arrival", 0) == 0;
+        return !flash;
+    });
+    EXPECT_TRUE(flash);
+}
+
+} // namespace
