@@ -53,8 +53,9 @@ void ExplosionScript::touch(engine::SceneObject& other) {
     engine::Log::warning(" is hitting " + other.name());
     if (other.compareTag("Player")) return;
     if (other.compareTag("Wall")) {
+        // A blast goes on through the floor it was set off on: ending it there would let a
+        // grenade at rest or a rocket at the feet of a bug hurt nothing.
         engine::Log::warning("Is hitting wall");
-        killIt();
     } else if (other.compareTag("Enemy")) {
         if (auto* life = other.getComponent<EnemyLife>()) {
             engine::Log::warning("is exploding in " + other.name());
