@@ -3,17 +3,57 @@
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 
+namespace engine::input {
+class Input;
+}
+
 namespace hivebreak {
 
+class ChallengeManager;
+class PlayerScript;
 class Shoot;
+class Tutorial;
 
-// The on-screen controls on the object "Controllers": left, right, jump and fire buttons.
+// The on-screen controls on the object "Controllers": left, right, jump and fire buttons under
+// its child "Panel". The buttons set held flags; each frame the flags become run, idle and fire
+// requests. The panel shows on touch screens and while the mouse is used, and hides while only
+// keyboard or pads are used. In the tutorial the buttons start dimmed and light up as the
+// tutorial asks for them.
 class VirtualControllerManager : public engine::Component {
 public:
     // The weapon in the hand, fired by the on-screen fire button (set at each weapon change).
-    engine::ComponentRef<Shoot> shootingScript;
+    engine::ComponentRef<hivebreak::Shoot> shootingScript;
+    engine::ComponentRef<PlayerScript> playerScript;
+    engine::ComponentRef<ChallengeManager> manager;
+    bool left = false;
+    bool right = false;
+    bool shoot = false;
+    engine::ComponentRef<Tutorial> tutorial;
 
     static void describe(engine::ClassBuilder<VirtualControllerManager>& c);
+    void onStart() override;
+    void onFrame() override;
+
+    // Bound to the buttons' press (true) and release (false).
+    void SetMoveLeft(bool val);
+    void SetMoveRight(bool val);
+    void SetShoot(bool val);
+    // Bound to the jump button's press.
+    void SetJump();
+
+    void MoveLeft();
+    void MoveRight();
+    void Shoot();
+
+private:
+    bool findPlayer();
+    void setButtonAlpha(const char* path, float alpha);
+    void showForDevice();
+    void setShown(bool show);
+    bool timeRuns() const;
+
+    bool shown_ = true;
+    engine::Vec2 lastMouse_{-1.0f, -1.0f};
 };
 
 } // namespace hivebreak

@@ -1,14 +1,108 @@
 #include "enemies/EnemyLife.h"
 
+#include "enemies/BloodPool.h"
+#include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "mission/ChallengeManager.h"
+#include "platform/TemplatePool.h"
+
 namespace hivebreak {
 
 HB_COMPONENT(EnemyLife);
 
+namespace {
+constexpr float kFlashSeconds = 0.1f;
+constexpr int kBloodParticles = 30;
+} // namespace
+
 void EnemyLife::describe(engine::ClassBuilder<EnemyLife>& c) {
     c.field("lifePoints", &EnemyLife::lifePoints).field("shieldPoints", &EnemyLife::shieldPoints);
+    c.field("isProtected", &EnemyLife::isProtected);
+    c.field("killSound", &EnemyLife::killSound).field("damageSound", &EnemyLife::damageSound);
+    c.method("ResetColor", &EnemyLife::ResetColor);
 }
-void EnemyLife::takeDamage(float lifePointsLost, int) {
-    if (!isProtected) lifePoints -= lifePointsLost;
+
+void EnemyLife::onCreate() {
+    engine::Engine& e = engine::Engine::instance();
+    isProtected = false;
+    if (auto* map = e.findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    if (auto* blood = e.findWithTag("EnemyBlood")) bloodPool = blood->getComponent<BloodPool>();
+    audioManager = AudioManager::instance();
+    // A tougher mission makes enemies tougher; an easier one never makes them weaker.
+    const float multiplier = manager ? manager->enemyLifeMultiplier : 1.0f;
+    initialLifePoints = multiplier > 1.0f ? lifePoints * multiplier : lifePoints;
+    if (auto* sprite = getComponent<engine::render::Sprite>()) {
+        spriteRenderer = sprite;
+        shaderDefault = &sprite->material.shaderInUse();
+    }
+    shaderWhite = engine::render::Shader::find(engine::render::Shader::kSilhouetteName);
+}
+
+void EnemyLife::onEnable() { lifePoints = initialLifePoints; }
+
+void EnemyLife::takeDamage(float lifePointsLost, int direction) {
+    if (isProtected) return;
+    ChangeColorToAllElements(flashRoot());
+    invoke("ResetColor", kFlashSeconds);
+    lifePoints -= lifePointsLost;
+    if (lifePoints <= 0.0f) {
+        lastHitDirection = direction;
+        // Every killing blow counts toward the endless wave, even on an enemy already down.
+        if (manager && manager->selectedMode == ChallengeManager::LevelMode::Endless) manager->totalWaveKills += 1;
+    }
+    playSound(damageSound);
+}
+
+void EnemyLife::ResetColor() { RestoreColorToAllElements(flashRoot()); }
+
+void EnemyLife::ChangeColorToAllElements(engine::SceneObject& trans) {
+    for (const auto& child : trans.children()) ChangeColorToAllElements(*child);
+    if (auto* sprite = trans.getComponent<engine::render::Sprite>()) sprite->material.setShader(shaderWhite);
+}
+
+void EnemyLife::RestoreColorToAllElements(engine::SceneObject& trans) {
+    for (const auto& child : trans.children()) RestoreColorToAllElements(*child);
+    if (auto* sprite = trans.getComponent<engine::render::Sprite>()) sprite->material.setShader(shaderDefault);
+}
+
+engine::SceneObject& EnemyLife::flashRoot() const {
+    engine::SceneObject* parent = object().parent();
+    return parent ? *parent : object();
+}
+
+void EnemyLife::onFrame() {
+    if (lifePoints <= 0.0f) {
+        if (bloodPool) {
+            bloodPool->GenerateParticles(object(), lastHitDirection, kBloodParticles);
+            bloodPool->GenerateOrbs(object(), lastHitDirection, static_cast<int>(shieldPoints));
+        }
+        playSound(killSound);
+        leaveArena();
+        if (manager) manager->totalKills += 1;
+        return;
+    }
+    if (manager && manager->isGameDone && !manager->isGameFailed) leaveArena();
+}
+
+void EnemyLife::leaveArena() {
+    platform::TemplatePool::instance().recycle(object());
+    if (manager) manager->activeEnemies -= 1;
+}
+
+void EnemyLife::playSound(const AudioManager::Clip& clip) const {
+    if (clip && audioManager) audioManager->PlaySound(clip);
+}
+
+void EnemyLife::touched(engine::SceneObject& other) {
+    if (manager && manager->selectedMode == ChallengeManager::LevelMode::BodyGuard && other.compareTag("Buddy"))
+        manager->setFailedLevelByKill();
+}
+
+void EnemyLife::onTriggerEnter(engine::physics::Collider& other) { touched(other.object()); }
+
+void EnemyLife::onCollisionEnter(const engine::physics::Collision& collision) {
+    if (collision.collider) touched(collision.collider->object());
 }
 
 } // namespace hivebreak

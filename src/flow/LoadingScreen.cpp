@@ -1,11 +1,59 @@
 #include "flow/LoadingScreen.h"
 
+#include <cmath>
+
+#include "engine/ui/CanvasGroup.h"
+#include "flow/SceneSingleton.h"
+
 namespace hivebreak {
 
 HB_COMPONENT(LoadingScreen);
 
-void LoadingScreen::describe(engine::ClassBuilder<LoadingScreen>&) {}
-LoadingScreen* LoadingScreen::instance() { return nullptr; }
-void LoadingScreen::waitForLevelLoading(std::shared_ptr<engine::SceneLoadOperation>) {}
+void LoadingScreen::describe(engine::ClassBuilder<LoadingScreen>& c) { c.field("anim", &LoadingScreen::anim); }
+
+LoadingScreen* LoadingScreen::instance() { return SceneSingleton<LoadingScreen>::find(); }
+
+void LoadingScreen::onCreate() {
+    if (!SceneSingleton<LoadingScreen>::claim(*this)) return;
+    setShown(false);
+    if (anim) anim->play("Loading");
+}
+
+void LoadingScreen::waitForLevelLoading(std::shared_ptr<engine::SceneLoadOperation> op) {
+    if (!op) return;
+    currentLoading = op;
+    op->setAllowSceneActivation(false);
+    setShown(true);
+    stopAllSequences();
+    startSequence(Loading(std::move(op)));
+}
+
+engine::Sequence LoadingScreen::Loading(std::shared_ptr<engine::SceneLoadOperation> op) {
+    while (std::fabs(op->progress() - 0.9f) > 1e-4f) {
+        // A load that failed never reaches 0.9: uncover the scene we stay in.
+        if (op->isDone()) {
+            setShown(false);
+            co_return;
+        }
+        co_await engine::nextFrame();
+    }
+    // Unscaled: leaving a paused mission must not leave the overlay waiting forever.
+    co_await engine::waitUnscaled(0.5f);
+    op->setAllowSceneActivation(true);
+    co_await engine::waitUnscaled(1.0f);
+    setShown(false);
+}
+
+bool LoadingScreen::isShowing() const {
+    auto* group = getComponent<engine::ui::CanvasGroup>();
+    return group && group->alpha > 0.0f;
+}
+
+void LoadingScreen::setShown(bool shown) {
+    if (auto* group = getComponent<engine::ui::CanvasGroup>()) {
+        group->alpha = shown ? 1.0f : 0.0f;
+        group->blocksRaycasts = shown;
+    }
+}
 
 } // namespace hivebreak

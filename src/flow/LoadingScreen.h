@@ -3,18 +3,33 @@
 
 #include "engine/ClassInfo.h"
 #include "engine/Component.h"
+#include "engine/ObjectRef.h"
 #include "engine/SceneLoadOperation.h"
+#include "engine/anim/Animator.h"
 
 namespace hivebreak {
 
-// The loading overlay that covers scene changes (persistent, tagged "LoadingScreen").
+// The loading overlay that covers scene changes (persistent, tagged "LoadingScreen"). Its
+// object's canvas group shows (alpha 1) or hides (alpha 0) it. One live copy; a copy that
+// comes with a later scene removes itself at creation.
 class LoadingScreen : public engine::Component {
 public:
+    engine::ComponentRef<engine::anim::Animator> anim; // plays "Loading"
+    std::shared_ptr<engine::SceneLoadOperation> currentLoading;
+
     static void describe(engine::ClassBuilder<LoadingScreen>& c);
     // The registered overlay, or a live one found and registered; nullptr if none exists.
     static LoadingScreen* instance();
     // Shows the overlay and lets `op` (a background scene load) activate when it is ready.
     void waitForLevelLoading(std::shared_ptr<engine::SceneLoadOperation> op);
+    // True while the overlay covers the screen.
+    bool isShowing() const;
+
+    void onCreate() override;
+
+private:
+    engine::Sequence Loading(std::shared_ptr<engine::SceneLoadOperation> op);
+    void setShown(bool shown);
 };
 
 } // namespace hivebreak

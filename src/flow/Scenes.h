@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "engine/SceneLoadOperation.h"
 
 namespace hivebreak {
 
@@ -20,6 +23,16 @@ struct Scenes {
     static constexpr int GameScene = 8;
     static constexpr int CreditsScene = 9;
     static constexpr int EndingScene = 10;
+
+    // True if the running engine's scene table holds scene `index` (the menus come later, so
+    // some of the indices above have no scene yet).
+    static bool exists(int index);
+    // A background load of scene `index`; nullptr, with one error line
+    // naming the scene, when the table does not hold it.
+    static std::shared_ptr<engine::SceneLoadOperation> loadAsync(int index);
+    // Replaces the current scene with scene `index` at the end of the frame; a scene the table
+    // does not hold is logged and nothing changes.
+    static void load(int index);
 };
 
 } // namespace hivebreak

@@ -1,5 +1,11 @@
 #include "hud/ProgressSlider.h"
 
+#include <cmath>
+
+#include "enemies/BossLife.h"
+#include "engine/Engine.h"
+#include "mission/ChallengeManager.h"
+
 namespace hivebreak {
 
 HB_COMPONENT(ProgressSlider);
@@ -7,6 +13,57 @@ HB_COMPONENT(ProgressSlider);
 void ProgressSlider::describe(engine::ClassBuilder<ProgressSlider>& c) {
     c.field("initialLife", &ProgressSlider::initialLife);
 }
-void ProgressSlider::setMaximum(float) {}
+
+void ProgressSlider::setMaximum(float maximum) {
+    if (auto* s = slider.get()) s->setRange(s->minValue, maximum);
+}
+
+void ProgressSlider::onCreate() {
+    if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    slider = getComponent<engine::ui::Slider>();
+}
+
+namespace {
+// A goal of 0 gives no usable fraction: an unbounded one fills the gauge, an undefined one
+// leaves it as it is.
+void setFraction(engine::ui::Slider& s, float numerator, float denominator) {
+    float f = numerator / denominator;
+    if (std::isnan(f)) return;
+    if (std::isinf(f)) f = f > 0.0f ? s.maxValue : s.minValue;
+    s.setValue(f);
+}
+} // namespace
+
+void ProgressSlider::onFrame() {
+    // The level can arrive after the interface.
+    if (!manager)
+        if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    const ChallengeManager* m = manager.get();
+    engine::ui::Slider* s = slider.get();
+    if (!m || !s) return;
+    using Mode = ChallengeManager::LevelMode;
+    switch (m->selectedMode) {
+    case Mode::BossBattle:
+        if (const BossLife* b = boss.get()) {
+            s->setRange(0.0f, initialLife);
+            s->setValue(b->lifePoints);
+        } else {
+            s->setValue(initialLife);
+        }
+        break;
+    case Mode::EnemyKills:
+    case Mode::AmmoLimit:
+    case Mode::TimeLimit:
+        setFraction(*s, static_cast<float>(m->totalKills), static_cast<float>(m->goalKills));
+        break;
+    case Mode::Survival:
+    case Mode::PortalTouch:
+    case Mode::BodyGuard:
+        setFraction(*s, m->remainingTime, m->goalTime);
+        break;
+    case Mode::Endless:
+        break;
+    }
+}
 
 } // namespace hivebreak

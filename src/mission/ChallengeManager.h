@@ -8,6 +8,8 @@
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/Template.h"
+#include "engine/Vec3.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/ui/Text.h"
 #include "mission/TileMap.h"
@@ -15,6 +17,9 @@
 #include "progress/Achievements.h"
 
 namespace hivebreak {
+
+class MessageSystem;
+class ShareSheet;
 
 // The spine of a mission, on the level's root object (tagged "Map"): its configured rule,
 // goals, enemies, weapons and unlocks, and its live state, which the other mission components
@@ -113,7 +118,10 @@ public:
     engine::ObjectRef endPanel;
     engine::ObjectRef pausePanel;
     bool shouldLoadUnlockPanel = false;
+    engine::ComponentRef<MessageSystem> msgSystem; // floating texts, on the object tagged "MessageCanvas"
+    engine::ComponentRef<ShareSheet> share;        // the share sheet, on the object tagged "Share"
     bool hasShownShieldMessage = false;
+    float waitForScreenshot = 5.0f;                // seconds between the two pictures for sharing
     bool statsSaved = false;
     bool alreadyCalled = false;
 
@@ -131,14 +139,50 @@ public:
     void setFinishedState(ChallengeResult result);
     // Enters the end state: the character's exit, the end panel or the ending, the statistics.
     void startFinishedState();
+    // A cleared mission's unlocks: its game-service achievement, its item (showing the unlock
+    // panel when the item is new) and the levels it opens, written to the preference store.
+    void unlockNextLevel(ChallengeResult result);
+    // Dims the screen and stops the mission while the unlock panel waits for its continue.
+    void showUnlockingPanel();
+    // The lifetime statistics of this mission, recorded once.
+    void setStats();
+    // After a cleared final mission: the ending.
+    void setEndingScene();
+    // Fades the fade element to black over about a second.
+    engine::Sequence FadeToBlack();
+    // Fills the brief panel from the mode's template, or from the overriding key.
+    void setMissionBrief();
+    // The animation controller of the first object named "BriefPanel" that has one, or nullptr.
+    engine::anim::Animator* FindBriefPanel() const;
     // Slides the brief out (once) and switches "PanelBrief" off 0.5 s later.
     void RemoveBriefPanel();
+    // Switches the object named "PanelBrief" off.
+    void DisablePanelBrief();
+    // Screen-recording callbacks.
+    void RecordingStartedDelegate();
+    void RecordingStoppedDelegate();
+    // A diagnostic of the iOS game services.
+    void TestAchievementsAndLeaderboards();
     // "mm:ss"; "00:00" for negative or undefined times.
     static std::string convertToTime(float t);
+
+    void onCreate() override;
+    void onEnable() override;
+    void onFrame() override;
 
     // The name of a mode or a result, as the texts and events use it.
     static std::string_view name(LevelMode mode);
     static std::string_view name(ChallengeResult result);
+
+private:
+    engine::Sequence takeScreenshots();
+    void decide(ChallengeResult decided, const char* logLine, const char* endTextKey, const AudioManager::Clip& music);
+    void setFinishText(const std::string& text);
+    void playMusic(const AudioManager::Clip& clip);
+    void playEndMessage();
+    void endTheMission(float panelDelay);
+    void startEnding();
+    engine::Vec3 lastPlayerPosition;
 };
 
 } // namespace hivebreak

@@ -1,5 +1,10 @@
 #include "mission/Tutorial.h"
 
+#include "engine/Engine.h"
+#include "mission/ChallengeManager.h"
+#include "mission/ScreenFade.h"
+#include "platform/Localizer.h"
+
 namespace hivebreak {
 
 HB_COMPONENT(Tutorial);
@@ -8,7 +13,73 @@ void Tutorial::describe(engine::ClassBuilder<Tutorial>& c) {
     using T = Tutorial;
     c.field("moveMessage", &T::moveMessage).field("jumpMessage", &T::jumpMessage).field("capsuleMessage", &T::capsuleMessage);
     c.field("shootMessage", &T::shootMessage).field("shieldMessage", &T::shieldMessage).field("finishedMessage", &T::finishedMessage);
+    c.field("pauseButton", &T::pauseButton).field("instructionsText", &T::instructionsText);
+    c.field("instructionsPanel", &T::instructionsPanel);
+    c.method("SlidePanel", &T::SlidePanel).method("RemoveMessage", &T::RemoveMessage);
+    c.method("activateMovement", &T::activateMovement).method("activateJumping", &T::activateJumping);
+    c.method("activateShooting", &T::activateShooting).method("activatePortal", &T::activatePortal);
 }
-void Tutorial::setMessage(const std::string&, TutorialState tutState, float) { currentState = tutState; }
+
+void Tutorial::onStart() {
+    findObjectReferences();
+    currentState = TutorialState::NONE;
+    if (!manager || !manager->isTutorial) object().setActive(false);
+}
+
+void Tutorial::findObjectReferences() {
+    engine::Engine& engine = engine::Engine::instance();
+    if (!instructionsText) {
+        engine::SceneObject* o = engine.find("InstructionText");
+        if (!o) o = engine.find("TutorialText");
+        if (o) instructionsText = o->getComponent<engine::ui::Text>();
+    }
+    if (!instructionsPanel) {
+        engine::SceneObject* o = engine.find("InstructionsPanel");
+        if (!o) o = engine.find("TutorialPanel");
+        if (o) instructionsPanel = o->getComponent<engine::anim::Animator>();
+    }
+    if (!manager) {
+        if (engine::SceneObject* map = engine.findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    }
+}
+
+void Tutorial::setMessage(const std::string& message, TutorialState tutState, float delay) {
+    findObjectReferences();
+    nextState = tutState;
+    // The text changes at once, even under an instruction still on screen.
+    if (instructionsText) instructionsText->text = platform::Localizer::instance().text(message);
+    invoke("SlidePanel", delay);
+}
+
+void Tutorial::SlidePanel() {
+    engine::Engine::instance().time().setTimeScale(0.0f);
+    currentState = nextState;
+    ScreenFade::setBlack(0.8f);
+    if (pauseButton) pauseButton->setActive(false);
+    if (instructionsPanel) instructionsPanel->play("InstructionsSlideIn");
+}
+
+void Tutorial::RemoveMessage() {
+    engine::Engine::instance().time().setTimeScale(1.0f);
+    ScreenFade::setBlack(0.0f);
+    if (pauseButton) pauseButton->setActive(true);
+    if (instructionsPanel) instructionsPanel->play("InstructionsSlideOut");
+}
+
+void Tutorial::activateMovement() {
+    if (manager) manager->canMove = true;
+}
+
+void Tutorial::activateJumping() {
+    if (manager) manager->canJump = true;
+}
+
+void Tutorial::activateShooting() {
+    if (manager) manager->canShoot = true;
+}
+
+void Tutorial::activatePortal() {
+    if (manager) manager->activatePortal();
+}
 
 } // namespace hivebreak

@@ -1,12 +1,23 @@
 #pragma once
 #include "engine/ClassInfo.h"
 #include "engine/Component.h"
+#include "engine/ObjectRef.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/RectTransform.h"
 
 namespace hivebreak {
+
+class ChallengeManager;
+class LevelSelectionScript;
 
 // The end panel of a standard mission (the endless one derives from it).
 class EndPanel : public engine::Component {
 public:
+    engine::ComponentRef<engine::ui::RectTransform> trans;
+    engine::ComponentRef<LevelSelectionScript> selection;
+    engine::ObjectRef buttonsPanel;
+    engine::ComponentRef<engine::anim::Animator> anim;
+    engine::ComponentRef<ChallengeManager> manager;
     bool isShowing = false; // the panel has been shown
 
     static void describe(engine::ClassBuilder<EndPanel>& c);
@@ -14,6 +25,30 @@ public:
     virtual void showPanel(float delay);
     // The unlock panel's continue control: the mission's end state.
     void CallEndState();
+    // The retry control.
+    virtual void RetryLevel();
+    // The menu control: back to the world's mission list (endless: the main menu).
+    void goToMenuScene();
+    // The missions control: back to the list of worlds.
+    void goToChallengeSelection();
+    // The end of the slide-in: the buttons appear and take the pad.
+    void activatePanelNavigation();
+
+    void onCreate() override;
+    void onStart() override;
+
+protected:
+    // Removes the panel of the other kind of mission, or registers this one and waits.
+    virtual void creationSetUp();
+    // The manager learns of this panel, which waits switched off for the end.
+    void registerWithManager();
+    void findParts();
+    // A cleared final mission leads to the credits from every control.
+    bool leadsToCredits() const;
+    virtual engine::Sequence showPanelSequence(float delay);
+
+private:
+    bool setUp_ = false;
 };
 
 } // namespace hivebreak

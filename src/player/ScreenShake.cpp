@@ -1,5 +1,9 @@
 #include "player/ScreenShake.h"
 
+#include "engine/render/Camera.h"
+#include "player/CameraShakeTween.h"
+#include "progress/Settings.h"
+
 namespace hivebreak {
 
 HB_COMPONENT(ScreenShake);
@@ -9,6 +13,20 @@ void ScreenShake::describe(engine::ClassBuilder<ScreenShake>& c) {
     c.field("direction", &ScreenShake::direction).method("setCameraShake", &ScreenShake::setCameraShake);
 }
 
-void ScreenShake::setCameraShake() {}
+void ScreenShake::findCamera() {
+    // The camera (and its tween) can change with the scene; a pooled weapon outlives neither.
+    engine::render::Camera* camera = engine::render::Camera::main();
+    if (camera == mainCamera && shakeTween) return;
+    mainCamera = camera;
+    shakeTween = camera ? CameraShakeTween::forCamera(*camera, 1.0f, 0.95f, {1.0f, 0.0f, 0.0f}) : nullptr;
+}
+
+void ScreenShake::onCreate() { findCamera(); }
+
+void ScreenShake::setCameraShake() {
+    if (Settings::getScreenshakePref() != 1) return;
+    findCamera();
+    if (shakeTween) shakeTween->shake(intensity, degradation, {direction.x, direction.y, 0.0f});
+}
 
 } // namespace hivebreak

@@ -3,7 +3,13 @@
 #include "engine/Component.h"
 #include "engine/Vec2.h"
 
+namespace engine::render {
+class Camera;
+}
+
 namespace hivebreak {
+
+class CameraShakeTween;
 
 // Shakes the main camera with this component's own values, unless screen shake is off.
 class ScreenShake : public engine::Component {
@@ -11,10 +17,16 @@ public:
     float intensity = 1.0f;   // starting strength, world units
     float degradation = 0.95f; // how fast the shake dies down
     engine::Vec2 direction{1.0f, 0.0f}; // axis of the shake
+    engine::render::Camera* mainCamera = nullptr;
+    CameraShakeTween* shakeTween = nullptr;
 
     static void describe(engine::ClassBuilder<ScreenShake>& c);
+    void onCreate() override;
     // One shake with (intensity, degradation, direction); nothing when the option is off.
     void setCameraShake();
+
+private:
+    void findCamera();
 };
 
 } // namespace hivebreak

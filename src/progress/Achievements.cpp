@@ -1,7 +1,34 @@
 #include "progress/Achievements.h"
 
+#include "platform/PreferenceStore.h"
+#include "progress/StatsUtil.h"
+#include "services/RunningPlatform.h"
+#include "services/SocialUtils.h"
+
 namespace hivebreak {
 
 std::string_view Achievements::name(ID id) { return engine::enumName(id); }
+
+void Achievements::checkIfScoreAchievementWasAchieved() {
+    platform::PreferenceStore& store = platform::PreferenceStore::instance();
+    const int kills = store.getInt(StatsUtil::enemyKills, 0);
+    if (!RunningPlatform::isMobile()) return;
+    struct Step {
+        int kills;
+        const char* flag;
+        const char* android;
+        const char* ios;
+    };
+    static constexpr Step steps[] = {{100, "100enemies", android100, ios100},
+                                     {500, "500enemies", android500, ios500},
+                                     {1000, "1000enemies", android1000, ios1000},
+                                     {5000, "5000enemies", android5000, ios5000}};
+    for (const Step& s : steps) {
+        if (kills < s.kills || store.getInt(s.flag, 0) != 0) continue;
+        // Flagged before the report: each is sent once per device, delivered or not.
+        store.setInt(s.flag, 1);
+        SocialUtils::UnlockAchievement(RunningPlatform::isAndroid() ? s.android : s.ios);
+    }
+}
 
 } // namespace hivebreak

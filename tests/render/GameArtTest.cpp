@@ -43,4 +43,36 @@ TEST_F(GameArt, EverySheetAndControllerLoads) {
     }
 }
 
+bool hasEvent(const engine::anim::AnimationState& s, const std::string& method) {
+    for (const auto& e : s.events)
+        if (e.method == method) return true;
+    return false;
+}
+
+// The character script plays "<Name>_Idle/_Run/_Jump" and the held weapon follows the run's
+// WeaponUp/WeaponDown calls; every character sheet keeps the one frame size the weapon is placed by.
+TEST_F(GameArt, CharactersHaveTheirStatesAndTheRunBobsTheWeapon) {
+    for (const std::string name : {"Lillith", "Commando", "Robot", "Alien", "Colonel", "Scientist", "Buddy"}) {
+        SCOPED_TRACE(name);
+        auto loaded = engine().resources().load<AnimationController>("Animations/Characters/" + name);
+        ASSERT_TRUE(loaded.ok()) << loaded.error().describe();
+        const AnimationController& c = *loaded.value();
+        ASSERT_NE(c.sheet(), nullptr);
+        EXPECT_EQ(c.sheet()->frameWidth(), 16);
+        EXPECT_EQ(c.sheet()->frameHeight(), 24);
+        EXPECT_EQ(c.defaultState(), name + "_Idle");
+        const auto* idle = c.state(name + "_Idle");
+        const auto* run = c.state(name + "_Run");
+        const auto* jump = c.state(name + "_Jump");
+        ASSERT_TRUE(idle && run && jump);
+        EXPECT_GE(idle->frames.size(), 2u);
+        EXPECT_LE(idle->frames.size(), 4u);
+        EXPECT_EQ(run->frames.size(), 6u);
+        EXPECT_TRUE(run->loop);
+        EXPECT_FALSE(jump->loop) << "the last jump frame holds until landing";
+        EXPECT_TRUE(hasEvent(*run, "WeaponUp") && hasEvent(*run, "WeaponDown"));
+        for (const auto& e : run->events) EXPECT_LT(e.time, run->length) << e.method << " would never fire";
+    }
+}
+
 } // namespace

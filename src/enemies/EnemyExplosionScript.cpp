@@ -1,0 +1,41 @@
+#include "enemies/EnemyExplosionScript.h"
+
+#include "platform/TemplatePool.h"
+
+namespace hivebreak {
+
+HB_COMPONENT(EnemyExplosionScript);
+
+void EnemyExplosionScript::describe(engine::ClassBuilder<EnemyExplosionScript>& c) {
+    c.field("timeToLive", &EnemyExplosionScript::timeToLive).field("scalingRatio", &EnemyExplosionScript::scalingRatio);
+    c.field("explosionSound", &EnemyExplosionScript::explosionSound);
+    c.method("killIt", &EnemyExplosionScript::killIt);
+}
+
+void EnemyExplosionScript::onEnable() {
+    spriteRenderer = getComponent<engine::render::Sprite>();
+    invoke("killIt", timeToLive);
+    alpha = 1.0f;
+    transform().setLocalScale({1.0f, 1.0f, 0.0f});
+    if (explosionSound) {
+        if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(explosionSound);
+    }
+}
+
+void EnemyExplosionScript::onFixedStep() {
+    alpha -= 0.01f;
+    if (engine::render::Sprite* sprite = spriteRenderer.get()) {
+        // Over-bright white clamps to full white when drawn; the swap makes it flicker each step.
+        sprite->color = sprite->color.r > 1.0f ? engine::Rgba(0.0f, 0.0f, 0.0f, alpha)
+                                               : engine::Rgba(255.0f, 255.0f, 255.0f, alpha);
+    }
+    const engine::Vec3 s = transform().localScale();
+    transform().setLocalScale({s.x + scalingRatio, s.y + scalingRatio, s.z + scalingRatio});
+}
+
+void EnemyExplosionScript::killIt() {
+    cancelInvoke();
+    platform::TemplatePool::instance().recycle(object());
+}
+
+} // namespace hivebreak

@@ -1,0 +1,51 @@
+#include "flow/MapLoading.h"
+
+#include "engine/AssetPath.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "flow/LevelSelectionScript.h"
+
+namespace hivebreak {
+
+HB_COMPONENT(MapLoading);
+
+void MapLoading::describe(engine::ClassBuilder<MapLoading>&) {}
+
+std::string MapLoading::levelPath(const std::string& levelName, std::string& why) {
+    // The name is checked on its own: "Prefabs/Levels/" + "../Menus/X" is a safe asset path
+    // but not a level.
+    why = engine::AssetPath::problem(levelName);
+    if (!why.empty()) return {};
+    return "Prefabs/Levels/" + levelName;
+}
+
+void MapLoading::onCreate() {
+    engine::Engine& engine = engine::Engine::instance();
+    LevelSelectionScript* chooser = nullptr;
+    if (engine::SceneObject* holder = engine.findWithTag("LevelChooser"))
+        chooser = holder->getComponent<LevelSelectionScript>();
+    if (!chooser) chooser = LevelSelectionScript::instance();
+    if (!chooser) {
+        engine::Log::error("No level chooser in this scene: no level to build");
+        return;
+    }
+    std::string why;
+    const std::string path = levelPath(chooser->levelName, why);
+    if (path.empty()) {
+        engine::Log::error("Refused level name '" + chooser->levelName + "': " + why);
+        return;
+    }
+    auto loaded = engine.resources().load<engine::Template>(path);
+    if (!loaded) {
+        engine::Log::error("Level '" + chooser->levelName + "' did not load: " + loaded.error().describe());
+        return;
+    }
+    engine::SceneObject& copy = engine.instantiate(*loaded.value());
+    std::string name = copy.name();
+    for (auto at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)")) name.erase(at, 7);
+    copy.setName(name);
+    level = &copy;
+}
+
+} // namespace hivebreak

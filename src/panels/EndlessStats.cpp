@@ -1,0 +1,50 @@
+#include "panels/EndlessStats.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/ui/Text.h"
+#include "hud/HUDScript.h"
+#include "mission/ChallengeManager.h"
+#include "panels/PanelActions.h"
+#include "progress/Settings.h"
+
+namespace hivebreak {
+
+HB_COMPONENT(EndlessStats);
+
+void EndlessStats::describe(engine::ClassBuilder<EndlessStats>& c) { c.field("stat", &EndlessStats::stat); }
+
+void EndlessStats::onStart() {
+    manager = panels::findMissionManager();
+    const ChallengeManager* m = manager.get();
+    if (!m) return;
+    auto* text = getComponent<engine::ui::Text>();
+    switch (stat) {
+    case Stats::Time:
+        if (text) text->text = HUDScript::convertToTime(m->remainingTime);
+        break;
+    case Stats::Kills:
+        if (text) text->text = HUDScript::formatCount(m->totalKills);
+        break;
+    case Stats::ScoreCheck:
+        checkScore(*m);
+        break;
+    }
+}
+
+void EndlessStats::checkScore(const ChallengeManager& m) {
+    if (m.selectedMode != ChallengeManager::LevelMode::Endless) return;
+    using Store = void (*)(int);
+    static constexpr std::array<std::pair<std::string_view, Store>, 4> kWorlds{{
+        {"Jungle Endless", &Settings::setHSMayanEndless}, {"Desert Endless", &Settings::setHSDesertEndless},
+        {"City Endless", &Settings::setHSCityEndless}, {"Space Endless", &Settings::setHSSpaceEndless}}};
+    for (const auto& [name, store] : kWorlds) {
+        if (m.displayName != name) continue;
+        if (m.InitialHighscore < m.totalKills) store(m.totalKills);
+        else object().remove();
+        return;
+    }
+}
+
+} // namespace hivebreak

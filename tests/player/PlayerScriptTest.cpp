@@ -1,0 +1,283 @@
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
+#include "player/PlayerArena.h"
+#include "progress/Settings.h"
+#include "weapons/OrbScript.h"
+
+namespace {
+
+using hbtest::PlayerArena;
+using hivebreak::PlayerScript;
+
+TEST_F(PlayerArena, EveryCharacterTemplateLoadsAsAPlayerOnThePlayerLayer) {
+    int doubleJumpers = 0;
+    for (const char* name : {"Lillith", "Commando", "Robot", "Alien", "Colonel", "Scientist"}) {
+        SCOPED_TRACE(name);
+        auto t = prefab(std::string("Prefabs/Characters/") + name);
+        ASSERT_TRUE(t);
+        const engine::SceneObject& root = t->root();
+        EXPECT_TRUE(root.compareTag("Player"));
+        EXPECT_EQ(root.layer(), 9);
+        auto* p = root.getComponent<PlayerScript>();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->CharacterName, name) << "animation states are named after the character";
+        EXPECT_TRUE(p->shieldEffect && p->teleportObject && p->initialParticles);
+        // Jumps of 3 to 4.5 tiles: enough to reach a platform, never floaty.
+        EXPECT_GE(p->jumpHeight, 32.0f);
+        EXPECT_LE(p->jumpHeight, 54.0f);
+        doubleJumpers += p->maxJumps == 2 ? 1 : 0;
+    }
+    EXPECT_EQ(doubleJumpers, 1);
+    auto buddy = prefab("Prefabs/Characters/Buddy");
+    ASSERT_TRUE(buddy);
+    EXPECT_TRUE(buddy->root().compareTag("Buddy"));
+}
+
+TEST_F(PlayerArena, HiddenUntilTheEntranceThenShownWithAFullQuietShield) {
+    ASSERT_TRUE(character());
+    auto* sprite = player->getComponent<engine::render::Sprite>();
+    ASSERT_TRUE(sprite);
+    EXPECT_FALSE(sprite->enabled());
+    ASSERT_TRUE(script->shield);
+    EXPECT_FALSE(script->shield->activeSelf());
+
+    script->StartPlayer();
+    tick();
+    int spirals = 0;
+    engine().forEachObject([&](engine::SceneObject& o) {
+        spirals += o.name().starts_with("SpiralParticle") ? 1 : 0;
+        return true;
+    });
+    EXPECT_EQ(spirals, 6) << "six spiral particles at once";
+    seconds(0.6f);
+    EXPECT_FALSE(sprite->enabled());
+    seconds(0.3f);
+    EXPECT_TRUE(sprite->enabled());
+    EXPECT_TRUE(script->shieldActive);
+    EXPECT_FLOAT_EQ(script->currentShieldPoints, 100.0f);
+    EXPECT_TRUE(script->shield->activeSelf());
+    EXPECT_FALSE(script->isInvoking("SpawnParticles")) << "the spiral stops when the character shows";
+    // The bubble follows the character.
+    script->MoveRight();
+    seconds(0.3f);
+    EXPECT_NEAR(script->shield->transform().position().x, pos().x, 0.01f);
+}
+
+TEST_F(PlayerArena, JumpPeaksAtJumpHeightAndOnlyOnceBeforeLanding) {
+    ASSERT_TRUE(character());
+    ASSERT_TRUE(mover->isGrounded());
+    const float ground = pos().y;
+    script->DoJump();
+    float peak = ground;
+    for (int i = 0; i < 20; ++i) {
+        tick();
+        peak = std::fmax(peak, pos().y);
+        if (i == 5) script->DoJump(); // in the air: no second jump with maxJumps 1
+        if (i == 8) {
+            EXPECT_EQ(script->jumpsLeft, 1);
+        }
+    }
+    // Within the step's rounding (about half a step of rise).
+    EXPECT_NEAR(peak - ground, script->jumpHeight, 3.0f);
+    seconds(1.0f);
+    EXPECT_NEAR(pos().y, ground, 0.01f);
+    EXPECT_TRUE(mover->isGrounded());
+    EXPECT_FALSE(script->airborne);
+    EXPECT_EQ(script->jumpsLeft, 0);
+}
+
+TEST_F(PlayerArena, TheDoubleJumperJumpsAgainInTheAir) {
+    ASSERT_TRUE(character("Alien"));
+    const float ground = pos().y;
+    script->DoJump();
+    seconds(0.2f);
+    const float first = pos().y;
+    script->DoJump();
+    tick();
+    EXPECT_EQ(script->jumpsLeft, 2);
+    float peak = first;
+    for (int i = 0; i < 20; ++i) {
+        tick();
+        peak = std::fmax(peak, pos().y);
+    }
+    EXPECT_GT(peak - ground, script->jumpHeight * 1.5f);
+}
+
+TEST_F(PlayerArena, WalkingOffALedgeLeavesOneJumpInTheAir) {
+    ASSERT_TRUE(character("Lillith", 130.0f));
+    player->transform().setPosition({130.0f, kPlatformTop + 20.0f, 0.0f});
+    seconds(0.5f);
+    ASSERT_NEAR(pos().y, kPlatformTop + 12.0f, 0.01f);
+    for (int i = 0; i < 12 && mover->isGrounded(); ++i) {
+        script->MoveRight();
+        tick();
+    }
+    ASSERT_FALSE(mover->isGrounded());
+    EXPECT_EQ(script->jumpsLeft, 0);
+    const float before = pos().y;
+    script->DoJump();
+    ticks(4);
+    EXPECT_GT(pos().y, before) << "the fall turned into a jump";
+    EXPECT_EQ(script->jumpsLeft, 1);
+    script->DoJump();
+    ticks(1);
+    EXPECT_EQ(script->jumpsLeft, 1) << "and no more";
+}
+
+TEST_F(PlayerArena, RunsAtRunSpeedFacingTheWayItRuns) {
+    ASSERT_TRUE(character());
+    auto* animator = player->getComponent<engine::anim::Animator>();
+    const float x0 = pos().x;
+    for (int i = 0; i < 15; ++i) {
+        script->MoveRight();
+        tick();
+    }
+    EXPECT_LT(player->transform().localScale().x, 0.0f) << "facing right is a negative scale";
+    EXPECT_NEAR(mover->velocity.x, script->runSpeed, 1.0f) << "full speed within half a second";
+    EXPECT_GT(pos().x, x0);
+    EXPECT_EQ(animator->currentState(), "Lillith_Run");
+    script->StayIdle();
+    seconds(0.5f);
+    EXPECT_EQ(animator->currentState(), "Lillith_Idle");
+    EXPECT_TRUE(log.contains("is staying idle"));
+    // Recoil pushes, and the ground damps it away.
+    script->DoRecoil({1, 0, 0}, 60.0f);
+    tick();
+    EXPECT_GT(mover->velocity.x, 10.0f);
+    seconds(0.5f);
+    EXPECT_NEAR(mover->velocity.x, 0.0f, 0.5f);
+}
+
+TEST_F(PlayerArena, MoonwalkKeepsTheFacingOnlyWhileFiring) {
+    hivebreak::Settings::setMoonwalkPref(1);
+    ASSERT_TRUE(character());
+    ASSERT_TRUE(script->moonwalkActive);
+    script->MoveRight();
+    ASSERT_LT(player->transform().localScale().x, 0.0f);
+    script->keepShooting = true;
+    script->MoveLeft();
+    EXPECT_LT(player->transform().localScale().x, 0.0f) << "backs away firing";
+    EXPECT_FLOAT_EQ(script->normalizedHorizontalSpeed, -1.0f);
+    script->keepShooting = false;
+    script->MoveLeft();
+    EXPECT_GT(player->transform().localScale().x, 0.0f);
+}
+
+TEST_F(PlayerArena, RunInputIsZeroedAndLandingsHeldBackBeforePlay) {
+    manager->isGamePlaying = false;
+    engine::SceneObject* o = spawn("Prefabs/Characters/Lillith", {60.0f, 60.0f, 0.0f});
+    player = o;
+    script = o->getComponent<PlayerScript>();
+    mover = o->getComponent<platform::CharacterMover2D>();
+    script->MoveRight();
+    seconds(1.0f);
+    EXPECT_TRUE(mover->isGrounded());
+    EXPECT_TRUE(script->airborne) << "the landing waits for play";
+    EXPECT_NEAR(pos().x, 60.0f, 3.0f) << "one step of run at most";
+    manager->isGamePlaying = true;
+    tick();
+    EXPECT_FALSE(script->airborne);
+}
+
+struct OrbCase {
+    const char* name;
+    float points;
+    bool shield;
+    bool grace;
+    int lifeValue;
+    float expectPoints;
+    bool expectShield;
+};
+
+TEST_F(PlayerArena, OrbsBuildTheShield) {
+    const OrbCase cases[] = {
+        {"a small orb adds ten times its value", 0, false, false, 2, 20, false},
+        {"reaching the top raises the shield, clamped", 80, false, false, 3, 100, true},
+        {"with the shield up points still grow, clamped", 100, true, false, 1, 100, true},
+        {"during the grace the orb is used up for nothing", 40, false, true, 5, 40, false},
+    };
+    ASSERT_TRUE(character());
+    engine::SceneObject* orb =
+        toucher("Orb", "Pickup", R"(, { "type": "OrbScript" })");
+    for (const OrbCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        script->currentShieldPoints = c.points;
+        script->shieldActive = c.shield;
+        script->gracePeriod = c.grace;
+        orb->getComponent<hivebreak::OrbScript>()->lifeValue = c.lifeValue;
+        touch(orb);
+        EXPECT_FLOAT_EQ(script->currentShieldPoints, c.expectPoints);
+        EXPECT_EQ(script->shieldActive, c.expectShield);
+        if (c.expectShield && !c.shield) {
+            EXPECT_TRUE(script->shield->activeSelf());
+        }
+    }
+}
+
+TEST_F(PlayerArena, AHitBreaksTheShieldGivesOneSecondOfBlinkingThenKills) {
+    ASSERT_TRUE(character());
+    script->StartPlayer();
+    seconds(1.0f);
+    ASSERT_TRUE(script->shieldActive);
+    auto* sprite = player->getComponent<engine::render::Sprite>();
+    engine::SceneObject* enemy = toucher("Enemy", "Enemy");
+
+    touch(enemy);
+    EXPECT_FALSE(script->shieldActive);
+    EXPECT_FLOAT_EQ(script->currentShieldPoints, 0.0f);
+    EXPECT_FALSE(script->shield->activeSelf());
+    EXPECT_TRUE(script->gracePeriod);
+    EXPECT_FLOAT_EQ(script->graceTimer, 1.0f);
+    bool blinked = false;
+    for (int i = 0; i < 6; ++i) {
+        tick();
+        blinked = blinked || !sprite->enabled();
+    }
+    EXPECT_TRUE(blinked);
+
+    touch(enemy); // within the second: nothing
+    EXPECT_TRUE(player->activeSelf());
+    EXPECT_FALSE(log.contains("Kill player"));
+
+    seconds(1.0f);
+    EXPECT_FALSE(script->gracePeriod);
+    EXPECT_TRUE(sprite->enabled()) << "visible again after the blinking";
+    touch(enemy);
+    EXPECT_FALSE(player->activeSelf()) << "an unshielded hit kills";
+    EXPECT_EQ(log.count("Kill player"), 1);
+    int burst = 0;
+    engine().forEachObject([&](engine::SceneObject& o) {
+        burst += o.name().starts_with("DeathParticle") ? 1 : 0;
+        return true;
+    });
+    EXPECT_EQ(burst, 8) << "the death burst is a star of eight";
+}
+
+TEST_F(PlayerArena, EnemyShotsKillAndOtherPlayersAreIgnored) {
+    ASSERT_TRUE(character());
+    touch(toucher("Player", "Enemy"));
+    EXPECT_TRUE(player->activeSelf());
+    touch(toucher("EnemyAmmo", "EnemyAmmo"));
+    EXPECT_FALSE(player->activeSelf());
+}
+
+TEST_F(PlayerArena, TheExitRunsOnceTurnsWhiteAndTeleportsAway) {
+    ASSERT_TRUE(character());
+    script->StartPlayer();
+    seconds(1.0f);
+    script->SetFinishedState();
+    script->SetFinishedState();
+    EXPECT_EQ(log.count("finishing player state!"), 1);
+    EXPECT_FALSE(script->shield->activeSelf());
+    EXPECT_TRUE(script->shieldActive) << "the flag keeps its value";
+    auto* sprite = player->getComponent<engine::render::Sprite>();
+    seconds(0.9f);
+    EXPECT_EQ(sprite->material.shader, "GUI/Text Shader");
+    std::weak_ptr<engine::SceneObject> gone = player->weak_from_this();
+    seconds(1.0f);
+    EXPECT_TRUE(gone.expired()) << "removed 1.8 s after the call";
+}
+
+} // namespace
