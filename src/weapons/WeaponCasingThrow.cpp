@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
-#include "platform/TemplatePool.h"
 #include "weapons/RecycleScript.h"
 #include "weapons/WeaponThrow.h"
 
@@ -54,7 +53,6 @@ void WeaponCasingThrow::Kill() {
     alpha = 1.0f;
     verticalSpeed = startVerticalSpeed_;
     if (recycle) recycle->Clean();
-    else platform::TemplatePool::instance().recycle(object());
 }
 
 } // namespace hivebreak

@@ -101,16 +101,17 @@ TEST_F(ShootTest, OneShotSpendsOneRoundWhateverThePellets) {
     EXPECT_EQ(live("Shell").size(), 1u) << "one shell per shot";
 }
 
-// A weapon without a muzzle spreads its projectiles up the height of its picture (12 px).
+// A weapon without a muzzle spreads its projectiles up the height of its picture (the shotgun's
+// is 18 x 8 px).
 TEST_F(ShootTest, ProjectilesOfOneShotStartUpTheWeaponWithoutAMuzzle) {
     struct Case {
         const char* range;
         std::vector<float> heights;
     };
-    for (const Case& c : {Case{"[0, 5]", {0, 2.4f, 4.8f, 7.2f, 9.6f}}, Case{"[0, 1]", {0}}, Case{"[2, 3]", {4.8f}}}) {
+    for (const Case& c : {Case{"[0, 5]", {0, 1.6f, 3.2f, 4.8f, 6.4f}}, Case{"[0, 1]", {0}}, Case{"[2, 3]", {3.2f}}}) {
         SCOPED_TRACE(c.range);
         auto gun = make(std::string(R"({"name": "Spreader", "components": [
-            {"type": "Sprite", "image": "Sprites/Weapons/StandIn"},
+            {"type": "Sprite", "image": "Sprites/Weapons/Shotgun"},
             {"type": "WeaponOptions", "firingCadence": 0, "maxAmmo": 50, "currentAmmo": 50},
             {"type": "Shoot", "bullet": "Prefabs/Projectiles/Pellet", "poolSize": 5, "multipleShoots": )") +
                         c.range + "}]}",
@@ -122,8 +123,8 @@ TEST_F(ShootTest, ProjectilesOfOneShotStartUpTheWeaponWithoutAMuzzle) {
         for (auto* p : live("Pellet")) {
             heights.push_back(p->transform().position().y - 40.0f);
             float back = 80.0f - p->transform().position().x;
-            EXPECT_GE(back, 0.2f * 12 - 1e-3);
-            EXPECT_LE(back, 0.6f * 12 + 1e-3) << "a random share of the weapon's width ahead";
+            EXPECT_GE(back, 0.2f * 18 - 1e-3);
+            EXPECT_LE(back, 0.6f * 18 + 1e-3) << "a random share of the weapon's width ahead";
         }
         std::sort(heights.begin(), heights.end());
         ASSERT_EQ(heights.size(), c.heights.size());
