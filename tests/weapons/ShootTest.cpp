@@ -13,7 +13,10 @@ namespace {
 using engine::input::Key;
 using hivebreak::ChallengeManager;
 
-class ShootTest : public hbtest::WeaponsFixture {};
+class ShootTest : public hbtest::WeaponsFixture {
+protected:
+    ShootTest() { withInterface = true; }
+};
 
 // Frames (and their times) at which the held weapon fired while X was held for `seconds`.
 std::vector<double> fireTimes(hbtest::WeaponsFixture& f, ChallengeManager& m, float seconds, float dt,
@@ -53,6 +56,7 @@ TEST_F(ShootTest, SeveralRequestsInOneFrameFireOnce) {
     shooter()->shoot();
     EXPECT_EQ(manager->ammoUsed, 1);
     EXPECT_EQ(options()->currentAmmo, ammo - 1);
+    EXPECT_EQ(ammoShown(), "00" + std::to_string(ammo - 1)) << "the HUD follows each shot";
     EXPECT_TRUE(player->keepShooting) << "every request marks the trigger as held";
 }
 
@@ -144,8 +148,10 @@ TEST_F(ShootTest, TheLowAmmoWarningShowsOncePerCopy) {
     shooter()->shoot();
     tick();
     EXPECT_FALSE(shooter()->ammowarning) << "11 left of 50";
+    EXPECT_FALSE(showing("Low ammo!"));
     shooter()->shoot();
     EXPECT_TRUE(shooter()->ammowarning) << "the shot that leaves 10";
+    EXPECT_TRUE(showing("Low ammo!"));
     hold("Prefabs/Weapons/Machinegun");
     EXPECT_FALSE(shooter()->ammowarning) << "a fresh, full copy";
     options()->maxAmmo = 1000;
@@ -163,6 +169,7 @@ TEST_F(ShootTest, TheLastRoundHandsOverToSlotZero) {
     ASSERT_NE(held(), nullptr);
     EXPECT_NE(held(), old);
     EXPECT_EQ(held()->name(), "Handgun(Clone)");
+    EXPECT_TRUE(showing("Handgun")) << "the fresh copy shows its name";
     EXPECT_EQ(manager->lastSpawnedWeapon.get(), handler->weaponList[0].get());
     EXPECT_NE(old->getComponent<hivebreak::WeaponThrow>(), nullptr) << "the empty one is thrown away";
     EXPECT_EQ(options()->currentAmmo, prefab("Prefabs/Weapons/Handgun")->root().getComponent<hivebreak::WeaponOptions>()->currentAmmo);
@@ -182,6 +189,22 @@ TEST_F(ShootTest, AnEmptyWeaponOfAnAmmoLimitMissionStaysAndRunsOutTwoSecondsLate
     seconds(0.2f);
     EXPECT_TRUE(shooter()->ranOutOfShots);
     EXPECT_EQ(held(), gun);
+    EXPECT_TRUE(manager->isGameFailed) << "its last bullet ended long ago";
+}
+
+TEST_F(ShootTest, AnAmmoLimitMissionWaitsForTheLastShotInFlight) {
+    manager->selectedMode = ChallengeManager::LevelMode::AmmoLimit;
+    hold("Prefabs/Weapons/GrenadeLauncher");
+    tick();
+    options()->currentAmmo = 1;
+    shooter()->shoot();
+    shooter()->setRanOutOfShots();
+    ticks(3);
+    ASSERT_FALSE(live("Grenade").empty());
+    EXPECT_FALSE(manager->isGameFailed) << "the grenade may still make the kill";
+    seconds(2.0f);
+    EXPECT_TRUE(live("Grenade").empty());
+    EXPECT_TRUE(manager->isGameFailed);
 }
 
 TEST_F(ShootTest, NumberKeysPickSlots) {
