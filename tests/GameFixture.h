@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/SceneTableLoader.h"
 #include "app/Subsystems.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -28,6 +29,9 @@ protected:
         options.headless = true;
         auto installed = app::Subsystems::install(*engine_, options, ::testing::TempDir());
         EXPECT_TRUE(installed.ok()) << (installed.ok() ? "" : installed.error());
+        auto table = app::SceneTableLoader::load(engine_->resources());
+        EXPECT_TRUE(table.ok()) << (table.ok() ? "" : table.error().describe());
+        if (table) engine_->scenes().setTable(table.value());
     }
     ~GameFixture() override {
         engine_.reset();

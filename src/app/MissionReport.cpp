@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "flow/LevelSelectionScript.h"
 #include "mission/ChallengeManager.h"
 
 namespace app {
@@ -26,7 +27,8 @@ std::string MissionReport::describe(std::uint64_t seed) {
     // A mission is decided once the manager has judged it; before that the result is open.
     const bool decided = m->isGameDone || (m->endPanel && m->endPanel->activeSelf()) || m->shouldLoadUnlockPanel;
     nlohmann::ordered_json mission;
-    mission["level"] = map->name();
+    auto* chooser = hivebreak::LevelSelectionScript::instance();
+    mission["level"] = chooser ? chooser->levelName : map->name();
     mission["displayName"] = m->displayName;
     mission["mode"] = std::string(ChallengeManager::name(m->selectedMode));
     mission["result"] = decided ? nlohmann::ordered_json(std::string(ChallengeManager::name(m->result))) : nullptr;

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "mission/ChallengeManager.h"
 
 namespace app {
@@ -50,7 +51,8 @@ Target nearestCapsule(engine::Vec3 from) {
 
 } // namespace
 
-PlayerBot::PlayerBot(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+PlayerBot::PlayerBot(std::uint64_t seed)
+    : state_(seed * 0x9E3779B97F4A7C15ull + 1), ground_(engine::Layers::table().mask({"Ground"})) {}
 
 float PlayerBot::chance() {
     state_ ^= state_ << 13;
@@ -110,31 +112,33 @@ void PlayerBot::decide() {
 
     if (enemy.found) {
         const float dx = enemy.at.x - me.x, dy = enemy.at.y - me.y;
-        const bool level = std::abs(dy) < 16.0f;
         const int toward = dx < 0.0f ? -1 : 1;
-        if (level) {
-            fire = true;
-            // Face the enemy; back off when it is close, otherwise hold the line.
-            if (std::abs(dx) < 48.0f) {
-                move = -toward;
-                if (std::abs(dx) < 30.0f) jump = true;
-            } else if ((toward > 0) != facingRight) {
-                move = toward;
-            }
-        } else if (std::abs(dx) < 36.0f && std::abs(dy) < 40.0f) {
-            jump = dy < 0.0f || chance() < 0.3f; // an enemy just above or below: get out of the way
+        const bool level = std::abs(dy) < 14.0f;
+        // Walls between the gun and the enemy stop the shots: walk round them instead.
+        const bool clear = !engine::physics::Physics2D::linecast({me.x, me.y - 2.0f}, {enemy.at.x, enemy.at.y}, ground_)
+                                .collider;
+        if (std::abs(dx) < 28.0f && std::abs(dy) < 26.0f) {
+            // Too close: hop over it and get away.
+            jump = true;
             move = -toward;
+            fire = (toward > 0) == facingRight;
+        } else if (level && clear) {
             fire = true;
+            if (std::abs(dx) < 56.0f) move = -toward;          // keep some room
+            else if ((toward > 0) != facingRight) move = toward; // turn to face it
         } else {
-            fire = (toward > 0) == facingRight && chance() < 0.5f;
+            // Not in line: go to it; climb when it is above, drop when it is below.
+            move = std::abs(dx) > 10.0f ? toward : (wanderDir_);
+            fire = level && (toward > 0) == facingRight;
+            if (dy > 14.0f && std::abs(dx) < 90.0f && chance() < 0.15f) jump = true;
         }
     }
-    if (move == 0 && capsule.found && capsule.distance < 260.0f) {
-        move = capsule.at.x < me.x - 4.0f ? -1 : capsule.at.x > me.x + 4.0f ? 1 : 0;
-        if (capsule.at.y > me.y + 14.0f && std::abs(capsule.at.x - me.x) < 60.0f) jump = true;
-    }
-    if (move == 0 && orb.found && orb.distance < 160.0f) {
-        move = orb.at.x < me.x - 3.0f ? -1 : orb.at.x > me.x + 3.0f ? 1 : 0;
+    const bool danger = enemy.found && enemy.distance < 70.0f;
+    if (!danger && capsule.found && capsule.distance < 300.0f) {
+        move = capsule.at.x < me.x - 4.0f ? -1 : capsule.at.x > me.x + 4.0f ? 1 : move;
+        if (capsule.at.y > me.y + 14.0f && std::abs(capsule.at.x - me.x) < 70.0f && chance() < 0.2f) jump = true;
+    } else if (!danger && orb.found && orb.distance < 120.0f) {
+        move = orb.at.x < me.x - 3.0f ? -1 : orb.at.x > me.x + 3.0f ? 1 : move;
         if (orb.at.y > me.y + 14.0f && std::abs(orb.at.x - me.x) < 40.0f) jump = true;
     }
     if (move == 0 && !fire) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/Layers.h"
 #include "engine/System.h"
 #include "engine/Vec3.h"
 
@@ -24,6 +25,7 @@ private:
     float chance();
 
     std::uint64_t state_;
+    engine::LayerMask ground_;
     int heldMask_ = 0;       // which of the bot's keys are down
     int jumpCooldown_ = 0;   // frames until the bot may jump again
     int startCooldown_ = 0;  // frames until it presses start again

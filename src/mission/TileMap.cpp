@@ -56,6 +56,11 @@ void TileMap::onCreate() {
     invoke("SearchForPlayer", 0.5f);
 }
 
+engine::Vec3 TileMap::spawnPosition(float halfHeight) const {
+    const engine::Vec3 corner = toWorld(spawnPoint);
+    return {corner.x + TileWidth * 0.5f, corner.y + halfHeight + 0.5f, 0.0f};
+}
+
 void TileMap::readArena() {
     Rows = static_cast<int>(arena.size());
     Columns = 0;
@@ -68,7 +73,10 @@ void TileMap::readArena() {
         for (int col = 0; col < static_cast<int>(line.size()); ++col) {
             char ch = line[static_cast<std::size_t>(col)];
             engine::Vec2 p{static_cast<float>(col), y};
-            if (ch == 'S') spawnPoint = p;
+            if (ch == 'S') {
+                spawnPoint = p;
+                hasSpawnPoint = true;
+            }
             else if (ch == 'P') portalPoints.push_back(p);
             else if (ch == 'W') weaponSpawnPoints.push_back(p);
             else if (ch >= '1' && ch <= '9') numbered.push_back({ch, p});

@@ -53,9 +53,14 @@ public:
     engine::AssetRef<engine::render::SpriteSheet> tileSet;
     // Where the character appears, in tiles (from the 'S' of the arena).
     engine::Vec2 spawnPoint;
+    // True when the arena marks a spawn point.
+    bool hasSpawnPoint = false;
 
     static void describe(engine::ClassBuilder<TileMap>& c);
 
+    // Where a character of half height `halfHeight` stands on the spawn point: the middle of
+    // the tile, just above its floor.
+    engine::Vec3 spawnPosition(float halfHeight) const;
     // World position of a point given in tiles.
     engine::Vec3 toWorld(engine::Vec2 tiles) const;
     // The arena's centre in world units (where the camera looks).

@@ -10,6 +10,11 @@ namespace hivebreak {
 
 HB_COMPONENT(PlayerSpawner);
 
+namespace {
+// Characters are 24 pixels tall with their position at the centre.
+constexpr float kCharacterHalfHeight = 12.0f;
+} // namespace
+
 void PlayerSpawner::describe(engine::ClassBuilder<PlayerSpawner>& c) {
     using P = PlayerSpawner;
     c.field("lillithPrefab", &P::lillithPrefab).field("alienPrefab", &P::alienPrefab).field("robotPrefab", &P::robotPrefab);
@@ -21,6 +26,9 @@ void PlayerSpawner::describe(engine::ClassBuilder<PlayerSpawner>& c) {
 
 void PlayerSpawner::onCreate() {
     if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    // The level's arena marks where the character starts; the spawner stands there.
+    if (ChallengeManager* m = manager.get(); m && m->map && m->map->hasSpawnPoint)
+        transform().setPosition(m->map->spawnPosition(kCharacterHalfHeight));
     setActiveCharacter();
     if (delayToSpawn > 0.0f) invoke("spawnPlayer", delayToSpawn);
     else spawnPlayer();

@@ -81,9 +81,9 @@ TEST_F(CombatArt, ControllersHaveTheStatesTheGamePlays) {
     EXPECT_EQ(controller("Animations/Weapons/Muzzle")->defaultState(), "Idle");
 }
 
-// A flash that holds its last frame would hang in the air: between shots the muzzle shows
-// nothing, and the one-shot flashes that nobody switches off end empty.
-TEST_F(CombatArt, FlashesEndOnAnEmptyFrame) {
+// A one-shot effect holds its last frame until its pool takes it back, which may be later
+// than the art runs: between shots the muzzle shows nothing, and every flash and blast ends empty.
+TEST_F(CombatArt, OneShotEffectsEndOnAnEmptyFrame) {
     auto muzzle = sheet("Sprites/Weapons/Muzzle");
     ASSERT_NE(muzzle, nullptr);
     const auto* idle = muzzle->state("Idle");
@@ -94,6 +94,10 @@ TEST_F(CombatArt, FlashesEndOnAnEmptyFrame) {
         {"Sprites/Weapons/Muzzle", "Flash"},
         {"Sprites/Enemies/Arrival", "Flash"},
         {"Sprites/Effects/Impact", "Hit"},
+        {"Sprites/Effects/Explosion", "Boom"},
+        {"Sprites/Effects/SmallExplosion", "Boom"},
+        {"Sprites/Effects/EnemyExplosion", "Boom"},
+        {"Sprites/Effects/CapsuleDrop", "Boom"},
     };
     for (const auto& [path, name] : flashes) {
         SCOPED_TRACE(path);

@@ -199,10 +199,10 @@ TEST_F(PlayerArena, OrbsBuildTheShield) {
         {"during the grace the orb is used up for nothing", 40, false, true, 5, 40, false},
     };
     ASSERT_TRUE(character());
-    engine::SceneObject* orb =
-        toucher("Orb", "Pickup", R"(, { "type": "OrbScript" })");
     for (const OrbCase& c : cases) {
         SCOPED_TRACE(c.name);
+        // A collected orb goes back to its pool (or away): every case touches a fresh one.
+        engine::SceneObject* orb = toucher("Orb", "Pickup", R"(, { "type": "OrbScript" })");
         script->currentShieldPoints = c.points;
         script->shieldActive = c.shield;
         script->gracePeriod = c.grace;

@@ -1,0 +1,127 @@
+// A busy mission, headless with the software renderer: the jungle's endless run with 20
+// enemies, 100 of the player's shots and their effects alive, one frame at a time; and the
+// time from start-up to the first frame of a mission.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/MissionLauncher.h"
+#include "app/SceneTableLoader.h"
+#include "app/Subsystems.h"
+#include "enemies/EnemyLife.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/input/Input.h"
+#include "mission/ChallengeManager.h"
+#include "platform/PreferenceStore.h"
+#include "platform/TemplatePool.h"
+
+namespace {
+
+using hivebreak::ChallengeManager;
+
+// An engine set up as `hivebreak --headless` sets it up, in the mission scene of `level`,
+// with the mission started.
+struct RunningMission {
+    platform::PreferenceStore::Installation prefs{std::make_unique<platform::PreferenceStore>()};
+    std::unique_ptr<engine::Engine> engine;
+    ChallengeManager* manager = nullptr;
+
+    explicit RunningMission(const std::string& level, bool start = true) {
+        engine::Log::setEchoToStderr(false);
+        engine::EngineConfig config;
+        config.assetRoot = HB_SOURCE_ASSET_DIR;
+        config.seed = 42;
+        engine = std::make_unique<engine::Engine>(config);
+        app::Options options;
+        options.headless = true;
+        (void)app::Subsystems::install(*engine, options, std::filesystem::temp_directory_path());
+        engine->scenes().setTable(app::SceneTableLoader::load(engine->resources()).value());
+        app::MissionLauncher::start(level);
+        for (int i = 0; i < 3 && !manager; ++i) {
+            engine->tick(1.0f / 30.0f);
+            if (auto* map = engine->findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+        }
+        if (!start || !manager) return;
+        engine::input::Input::instance().tapKey(engine::input::Key::X); // the brief's start
+        for (int i = 0; i < 45; ++i) engine->tick(1.0f / 30.0f);
+    }
+
+    std::shared_ptr<engine::Template> load(const std::string& path) {
+        auto t = engine->resources().load<engine::Template>(path);
+        return t ? t.value() : nullptr;
+    }
+};
+
+int countTagged(engine::Engine& e, const char* tag) { return static_cast<int>(e.findAllWithTag(tag).size()); }
+
+// Tops the arena up to 20 enemies (made unhurtable, so the count holds) and 100 shots.
+void fill(RunningMission& m, const std::vector<std::shared_ptr<engine::Template>>& enemies,
+          const std::shared_ptr<engine::Template>& shot) {
+    auto& pools = platform::TemplatePool::instance();
+    engine::Random& random = m.engine->random();
+    for (int n = countTagged(*m.engine, "Enemy"); n < 20; ++n) {
+        const auto& t = enemies[static_cast<std::size_t>(n) % enemies.size()];
+        pools.createPool(t.get(), 10);
+        engine::Vec3 at{random.range(60.0f, 540.0f), random.range(40.0f, 280.0f), 0.0f};
+        if (auto* o = pools.take(t.get(), at, {}))
+            if (auto* life = o->getComponent<hivebreak::EnemyLife>()) life->isProtected = true;
+    }
+    pools.createPool(shot.get(), 100);
+    for (int n = countTagged(*m.engine, "PlayerAmmo"); n < 100; ++n) {
+        engine::Vec3 at{random.range(40.0f, 560.0f), random.range(30.0f, 290.0f), 0.0f};
+        pools.take(shot.get(), at, {});
+    }
+}
+
+void BM_BusyEndlessFrame(benchmark::State& state) {
+    RunningMission m("Mayan/Endless");
+    if (!m.manager) {
+        state.SkipWithError("the endless level did not load");
+        return;
+    }
+    std::vector<std::shared_ptr<engine::Template>> enemies;
+    for (const char* name : {"Flea", "Worm", "RedWorm", "Spider", "Scorpion", "BigBug"})
+        if (auto t = m.load(std::string("Prefabs/Enemies/") + name)) enemies.push_back(t);
+    auto shot = m.load("Prefabs/Projectiles/Bullet");
+    if (enemies.empty() || !shot) {
+        state.SkipWithError("enemy or shot templates missing");
+        return;
+    }
+    m.manager->maximumEnemies = 0; // the portals add nothing: the scene is what fill() makes
+    fill(m, enemies, shot);
+    for (int i = 0; i < 10; ++i) m.engine->tick(1.0f / 30.0f);
+    int enemyCount = 0, shotCount = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fill(m, enemies, shot);
+        enemyCount = countTagged(*m.engine, "Enemy");
+        shotCount = countTagged(*m.engine, "PlayerAmmo");
+        state.ResumeTiming();
+        m.engine->tick(1.0f / 30.0f);
+    }
+    state.counters["enemies"] = enemyCount;
+    state.counters["shots"] = shotCount;
+    // The game runs its logic and its drawing on one thread: one core of a 2-core machine
+    // of this speed gives this many frames per second.
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                               benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BusyEndlessFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Engine, subsystems, scene table, the mission scene and its level, to the first frame drawn.
+void BM_StartToFirstMissionFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        RunningMission m("Mayan/00", false);
+        if (!m.manager) state.SkipWithError("the first mission did not load");
+        benchmark::DoNotOptimize(m.manager);
+    }
+}
+BENCHMARK(BM_StartToFirstMissionFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
