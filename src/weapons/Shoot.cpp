@@ -63,8 +63,10 @@ float Shoot::facing() const {
 }
 
 void Shoot::onFrame() {
+    // A spent weapon on its way out of the hand fails nothing: the capsule that replaced it
+    // is the character's new chance.
     if (manager && manager->selectedMode == ChallengeManager::LevelMode::AmmoLimit && ranOutOfShots &&
-        !manager->isGameDone && !engine::Engine::instance().findWithTag("PlayerAmmo"))
+        !manager->isGameDone && !getComponent<WeaponThrow>() && !engine::Engine::instance().findWithTag("PlayerAmmo"))
         manager->setFailedLevelByKill();
 
     engine::SceneObject* holder = object().parent();

@@ -3,6 +3,7 @@
 #include "WeaponsFixture.h"
 #include "engine/render/Sprite.h"
 #include "mission/TileMap.h"
+#include "mission/Tutorial.h"
 #include "progress/Settings.h"
 #include "weapons/OrbScript.h"
 #include "weapons/WeaponPickup.h"
@@ -118,6 +119,19 @@ TEST_F(DropsTest, TouchingACapsulePutsItsWeaponInTheHand) {
     EXPECT_FALSE(manager->isWeaponWaitingPickup);
     tick();
     EXPECT_TRUE(live("Capsule").empty());
+}
+
+TEST_F(DropsTest, TheTutorialsCapsuleLeadsToTheShootingLesson) {
+    manager->isTutorial = true;
+    manager->selectedWeapons = {W::Shotgun};
+    auto* tutorial = make(R"({"name": "Tutorial", "components": [{"type": "Tutorial", "shootMessage": "Tutorial.Shoot"}]})")
+                         ->getComponent<hivebreak::Tutorial>();
+    tutorial->currentState = hivebreak::Tutorial::TutorialState::CAPSULE;
+    spawner()->chooseWeaponToSpawn();
+    character->transform().setPosition(live("Capsule")[0]->transform().position());
+    ASSERT_TRUE(until([&] { return held() != nullptr; }, 5));
+    seconds(2.1f);
+    EXPECT_EQ(tutorial->currentState, hivebreak::Tutorial::TutorialState::SHOOT);
 }
 
 TEST_F(DropsTest, AMapWithoutWeaponPointsStopsTheDrops) {

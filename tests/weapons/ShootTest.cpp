@@ -3,6 +3,7 @@
 #include "WeaponsFixture.h"
 #include "engine/input/Input.h"
 #include "weapons/WeaponThrow.h"
+#include "mission/Tutorial.h"
 #include "controls/VirtualControllerManager.h"
 #include "engine/render/Sprite.h"
 #include "platform/GamepadInput.h"
@@ -79,6 +80,22 @@ TEST_F(ShootTest, TheKeyboardAndTheGamepadFire) {
     pads.setVirtualButton(pad, platform::PadButton::Action3, false);
     tick();
     EXPECT_FALSE(player->keepShooting);
+}
+
+TEST_F(ShootTest, TheTutorialLocksTheTriggerUntilItsShootingLesson) {
+    manager->isTutorial = true;
+    manager->canShoot = false;
+    auto* tutorial = make(R"({"name": "Tutorial", "components": [{"type": "Tutorial"}]})")->getComponent<hivebreak::Tutorial>();
+    tutorial->currentState = hivebreak::Tutorial::TutorialState::CAPSULE;
+    hold("Prefabs/Weapons/Handgun");
+    tick();
+    engine::input::Input::instance().pressKey(Key::X);
+    ticks(3);
+    EXPECT_EQ(manager->ammoUsed, 0);
+    tutorial->currentState = hivebreak::Tutorial::TutorialState::SHOOT;
+    tick();
+    EXPECT_EQ(manager->ammoUsed, 1) << "the first try in the lesson fires";
+    EXPECT_TRUE(manager->canShoot) << "and unlocks the trigger for good";
 }
 
 TEST_F(ShootTest, NothingFiresOutsidePlayOrWhenTheCharacterIsDead) {
@@ -205,6 +222,19 @@ TEST_F(ShootTest, AnAmmoLimitMissionWaitsForTheLastShotInFlight) {
     seconds(2.0f);
     EXPECT_TRUE(live("Grenade").empty());
     EXPECT_TRUE(manager->isGameFailed);
+}
+
+TEST_F(ShootTest, ACapsuleTakenWhileOutOfShotsSavesTheMission) {
+    manager->selectedMode = ChallengeManager::LevelMode::AmmoLimit;
+    hold("Prefabs/Weapons/Handgun");
+    tick();
+    options()->currentAmmo = 0;
+    shooter()->shoot(); // empty: out of shots in 2 s
+    ticks(55);
+    hold("Prefabs/Weapons/Shotgun"); // a capsule just before
+    seconds(1.0f);
+    EXPECT_FALSE(manager->isGameFailed);
+    EXPECT_FALSE(shooter()->ranOutOfShots);
 }
 
 TEST_F(ShootTest, NumberKeysPickSlots) {
