@@ -4,6 +4,7 @@
 #include "weapons/ExplosionPooler.h"
 #include "weapons/LaserScript.h"
 #include "weapons/flameScript.h"
+#include "engine/input/Input.h"
 
 namespace {
 
@@ -149,6 +150,29 @@ TEST_F(ProjectilesTest, EveryShotInFlightEndsWhenTheMissionIsDone) {
     tick();
     for (const char* shot : {"Bullet", "Flame", "Grenade", "Rocket"}) EXPECT_TRUE(live(shot).empty()) << shot;
     EXPECT_EQ(live("BulletImpact").size(), 1u) << "the bullet leaves its spark";
+}
+
+} // namespace
+
+namespace {
+
+// The real flea on a floor ahead of the character: two handgun hits, a kill and a life orb.
+class RealEnemyTest : public hbtest::WeaponsFixture {};
+
+TEST_F(RealEnemyTest, TheHandgunKillsAFleaThatDropsAnOrb) {
+    spawn("Prefabs/Mission/BloodPool");
+    wall({100, 33, 0}, {400, 12}); // the floor: its top at y = 39
+    wall({-6, 60, 0});             // the arena's left end
+    ASSERT_TRUE(spawn("Prefabs/Enemies/Flea", {30, 44, 0}));
+    manager->activeEnemies = 1;
+    hold("Prefabs/Weapons/Handgun");
+    tick();
+    engine::input::Input::instance().pressKey(engine::input::Key::X);
+    ASSERT_TRUE(until([&] { return manager->totalKills == 1; }, 90));
+    engine::input::Input::instance().releaseKey(engine::input::Key::X);
+    EXPECT_GE(manager->ammoUsed, 2) << "two hits at least";
+    ticks(2);
+    EXPECT_FALSE(live("Orb").empty());
 }
 
 } // namespace
