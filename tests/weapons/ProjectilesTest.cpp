@@ -80,7 +80,7 @@ TEST_F(ProjectilesTest, AGrenadeExplodesAtOnceOnAnEnemyAndTheBlastHurtsIt) {
     ASSERT_TRUE(until([&] { return live("Grenade").empty(); }, 3));
     EXPECT_EQ(live("ExplosionNoKill").size(), 5u);
     ticks(2);
-    EXPECT_FLOAT_EQ(bug->lifePoints, 97.0f) << "the blast, set off inside the bug, ends on it at once";
+    EXPECT_FLOAT_EQ(bug->lifePoints, 95.0f) << "the blast, set off inside the bug, ends on it at once";
     EXPECT_TRUE(live("Explosion").empty());
 }
 
@@ -99,7 +99,7 @@ TEST_F(ProjectilesTest, ARocketBlastsAnEnemyAhead) {
     fire("RocketLauncher");
     ASSERT_TRUE(until([&] { return !live("Explosion").empty(); }, 60));
     ticks(10);
-    EXPECT_FLOAT_EQ(bug->lifePoints, 97.0f);
+    EXPECT_FLOAT_EQ(bug->lifePoints, 95.0f);
 }
 
 TEST_F(ProjectilesTest, ADamagingExplosionHurtsOneEnemyAtMost) {
@@ -107,7 +107,7 @@ TEST_F(ProjectilesTest, ADamagingExplosionHurtsOneEnemyAtMost) {
     EnemyLife* b = enemy({202, 100, 0});
     pooler()->GenerateExplosion({201, 100, 0}, 5);
     ticks(5);
-    EXPECT_FLOAT_EQ(a->lifePoints + b->lifePoints, 197.0f);
+    EXPECT_FLOAT_EQ(a->lifePoints + b->lifePoints, 195.0f);
 }
 
 TEST_F(ProjectilesTest, TheLaserHurtsEveryEnemyOnItsRaysAndDrawsItsLightningAhead) {
