@@ -14,6 +14,7 @@
 #include "platform/TemplatePool.h"
 #include "player/PlayerScript.h"
 #include "player/ScreenShake.h"
+#include "services/RunningPlatform.h"
 #include "weapons/WeaponHandler.h"
 #include "weapons/WeaponOptions.h"
 #include "weapons/WeaponCasingThrow.h"
@@ -79,10 +80,12 @@ void Shoot::onFrame() {
             if (pad.held(platform::PadButton::Action3)) fireRequest();
             if (pad.released(platform::PadButton::Action3) && player) player->keepShooting = false;
         }
-        // A desktop build always has a keyboard.
-        const auto& keys = engine::input::Input::instance().keyboard();
-        if (keys.held(engine::input::Key::X)) fireRequest();
-        if (keys.released(engine::input::Key::X) && player) player->keepShooting = false;
+        // Phones fire from the screen or a pad only.
+        if (!RunningPlatform::isMobile()) {
+            const auto& keys = engine::input::Input::instance().keyboard();
+            if (keys.held(engine::input::Key::X)) fireRequest();
+            if (keys.released(engine::input::Key::X) && player) player->keepShooting = false;
+        }
     }
 
     if (player && player->shouldChangeAnim) {
