@@ -27,9 +27,9 @@ namespace hivebreak {
 HB_COMPONENT(PlayerScript);
 
 namespace {
-// Horizontal speed above which the run animation plays, units/s (a little under a tenth of a
-// character's run, so recoil drift still reads as standing).
-constexpr float kRunAnimSpeed = 2.0f;
+// The run animation plays above a quarter of the run speed (2 units/s at the default 8), so
+// recoil drift and the last steps of a stop read as standing, whatever the world's scale.
+constexpr float kRunAnimShare = 0.25f;
 // The entrance spiral: six particles, one every 60 degrees.
 constexpr int kSpiralParticles = 6;
 } // namespace
@@ -152,7 +152,7 @@ void PlayerScript::onFixedStep() {
     }
     const float damping = wasGrounded ? groundDamping : inAirDamping;
     _velocity.x = engine::math::lerp(_velocity.x, normalizedHorizontalSpeed * runSpeed, damping * dt);
-    if (wasGrounded) playState(std::fabs(_velocity.x) > kRunAnimSpeed ? "_Run" : "_Idle");
+    if (wasGrounded) playState(std::fabs(_velocity.x) > runSpeed * kRunAnimShare ? "_Run" : "_Idle");
 
     ChallengeManager* m = manager.get();
     const bool playing = m && m->isGamePlaying;

@@ -10,7 +10,8 @@ namespace hivebreak {
 class ChallengeManager;
 
 // Places the character chosen in the menus (and the guarded ally in guard missions) at its
-// own position when the mission scene starts.
+// own position when the mission scene starts; a level whose arena marks a spawn point ('S')
+// moves the spawner there first.
 class PlayerSpawner : public engine::Component {
 public:
     engine::AssetRef<engine::Template> lillithPrefab;

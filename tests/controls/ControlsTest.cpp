@@ -232,8 +232,8 @@ TEST_F(Controls, TheTutorialUnlocksMovingAndJumpingOnTheirFirstUse) {
     input().releaseKey(Key::Right);
     seconds(3.0f);
     ASSERT_EQ(tutorial->currentState, hivebreak::Tutorial::TutorialState::JUMP);
-    // The instruction froze the game; the player dismisses it before trying the jump.
-    tutorial->RemoveMessage();
+    tutorial->RemoveMessage(); // the player reads the instruction and play resumes
+    tick();
 
     const float ground = pos().y;
     input().tapKey(Key::Space);

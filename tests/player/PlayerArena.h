@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "engine/ObjectLoader.h"
+#include "engine/ui/Text.h"
 #include "hud/HUDScript.h"
 #include "hud/MessageSystem.h"
 #include "mission/ChallengeManager.h"
@@ -38,8 +40,11 @@ protected:
               "####################" ] } ] } ]
         })");
         manager = level->getComponent<hivebreak::ChallengeManager>();
-        build(R"({ "name": "HUD", "tag": "HUD", "children": [ { "name": "Numbers", "components": [ { "type": "HUDScript" } ] } ] })");
-        build(R"({ "name": "Messages", "tag": "MessageCanvas", "components": [ { "type": "MessageSystem" } ] })");
+        hud = build(R"({ "name": "HUD", "tag": "HUD", "children": [
+            { "name": "Numbers", "components": [ { "type": "HUDScript", "shieldText": "Shield" } ] },
+            { "name": "Shield", "components": [ { "type": "Text" } ] } ] })");
+        messageCanvas = build(R"({ "name": "Messages", "tag": "MessageCanvas",
+            "components": [ { "type": "MessageSystem", "textObject": "Prefabs/Mission/FloatingText" } ] })");
         spawn("Prefabs/Mission/PlayerDust");
         manager->isGamePlaying = true;
     }
@@ -83,8 +88,20 @@ protected:
     }
 
     engine::Vec3 pos() const { return player->transform().position(); }
+    // The floating texts on screen now.
+    std::vector<std::string> messages() const {
+        std::vector<std::string> out;
+        for (const auto& child : messageCanvas->children())
+            if (child->activeSelf())
+                if (auto* t = child->getComponent<engine::ui::Text>()) out.push_back(t->text);
+        return out;
+    }
+    // The HUD's shield number.
+    std::string hudShield() const { return hud->find("Shield")->getComponent<engine::ui::Text>()->text; }
 
     engine::SceneObject* level = nullptr;
+    engine::SceneObject* hud = nullptr;
+    engine::SceneObject* messageCanvas = nullptr;
     hivebreak::ChallengeManager* manager = nullptr;
     engine::SceneObject* player = nullptr;
     hivebreak::PlayerScript* script = nullptr;

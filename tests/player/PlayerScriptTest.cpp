@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "player/PlayerArena.h"
 #include "progress/Settings.h"
+#include "platform/Localizer.h"
 #include "weapons/OrbScript.h"
 
 namespace {
@@ -59,6 +60,8 @@ TEST_F(PlayerArena, HiddenUntilTheEntranceThenShownWithAFullQuietShield) {
     EXPECT_FLOAT_EQ(script->currentShieldPoints, 100.0f);
     EXPECT_TRUE(script->shield->activeSelf());
     EXPECT_FALSE(script->isInvoking("SpawnParticles")) << "the spiral stops when the character shows";
+    EXPECT_TRUE(messages().empty()) << "the entrance raises the shield without a message";
+    EXPECT_EQ(hudShield(), "100%");
     // The bubble follows the character.
     script->MoveRight();
     seconds(0.3f);
@@ -142,10 +145,13 @@ TEST_F(PlayerArena, RunsAtRunSpeedFacingTheWayItRuns) {
     seconds(0.5f);
     EXPECT_EQ(animator->currentState(), "Lillith_Idle");
     EXPECT_TRUE(log.contains("is staying idle"));
-    // Recoil pushes, and the ground damps it away.
+    // Recoil pushes, and the ground damps it away; a small drift still reads as standing.
     script->DoRecoil({1, 0, 0}, 60.0f);
     tick();
     EXPECT_GT(mover->velocity.x, 10.0f);
+    EXPECT_LT(mover->velocity.x, script->runSpeed * 0.25f);
+    tick();
+    EXPECT_EQ(animator->currentState(), "Lillith_Idle");
     seconds(0.5f);
     EXPECT_NEAR(mover->velocity.x, 0.0f, 0.5f);
 }
@@ -189,30 +195,44 @@ struct OrbCase {
     int lifeValue;
     float expectPoints;
     bool expectShield;
+    const char* expectMessage; // "" for none
+    const char* expectHud;     // "" for unchanged
 };
 
 TEST_F(PlayerArena, OrbsBuildTheShield) {
+    const std::string shieldUp = platform::Localizer::instance().text("GameWarning.ShieldUp");
     const OrbCase cases[] = {
-        {"a small orb adds ten times its value", 0, false, false, 2, 20, false},
-        {"reaching the top raises the shield, clamped", 80, false, false, 3, 100, true},
-        {"with the shield up points still grow, clamped", 100, true, false, 1, 100, true},
-        {"during the grace the orb is used up for nothing", 40, false, true, 5, 40, false},
+        {"a small orb adds ten times its value", 0, false, false, 2, 20, false, "+20", "020%"},
+        {"reaching the top raises the shield, clamped", 80, false, false, 3, 100, true, shieldUp.c_str(), "100%"},
+        {"with the shield up points still grow, quietly", 50, true, false, 1, 60, true, "", ""},
+        {"during the grace the orb is used up for nothing", 40, false, true, 5, 40, false, "", ""},
     };
     ASSERT_TRUE(character());
     for (const OrbCase& c : cases) {
         SCOPED_TRACE(c.name);
-        // A collected orb goes back to its pool (or away): every case touches a fresh one.
         engine::SceneObject* orb = toucher("Orb", "Pickup", R"(, { "type": "OrbScript" })");
+        std::weak_ptr<engine::SceneObject> taken = orb->weak_from_this();
+        hud->find("Shield")->getComponent<engine::ui::Text>()->text = "";
         script->currentShieldPoints = c.points;
         script->shieldActive = c.shield;
         script->gracePeriod = c.grace;
         orb->getComponent<hivebreak::OrbScript>()->lifeValue = c.lifeValue;
-        touch(orb);
+        orb->transform().setPosition(player->transform().position());
+        ticks(2);
+        EXPECT_TRUE(taken.expired()) << "the orb is used up in every case";
         EXPECT_FLOAT_EQ(script->currentShieldPoints, c.expectPoints);
         EXPECT_EQ(script->shieldActive, c.expectShield);
         if (c.expectShield && !c.shield) {
             EXPECT_TRUE(script->shield->activeSelf());
         }
+        const std::vector<std::string> shown = messages();
+        if (*c.expectMessage) {
+            EXPECT_EQ(shown, std::vector<std::string>{c.expectMessage});
+        } else {
+            EXPECT_TRUE(shown.empty());
+        }
+        EXPECT_EQ(hudShield(), c.expectHud);
+        seconds(1.0f); // the texts float away
     }
 }
 
@@ -225,6 +245,8 @@ TEST_F(PlayerArena, AHitBreaksTheShieldGivesOneSecondOfBlinkingThenKills) {
     engine::SceneObject* enemy = toucher("Enemy", "Enemy");
 
     touch(enemy);
+    EXPECT_EQ(messages(), std::vector<std::string>{platform::Localizer::instance().text("GameWarning.ShieldDown")});
+    EXPECT_EQ(hudShield(), "000%");
     EXPECT_FALSE(script->shieldActive);
     EXPECT_FLOAT_EQ(script->currentShieldPoints, 0.0f);
     EXPECT_FALSE(script->shield->activeSelf());
@@ -278,6 +300,47 @@ TEST_F(PlayerArena, TheExitRunsOnceTurnsWhiteAndTeleportsAway) {
     std::weak_ptr<engine::SceneObject> gone = player->weak_from_this();
     seconds(1.0f);
     EXPECT_TRUE(gone.expired()) << "removed 1.8 s after the call";
+}
+
+} // namespace
+
+namespace {
+
+// The arenas' standard rise is a block three tiles high; every character must get onto it.
+TEST_F(PlayerArena, EveryCharacterClimbsAThreeTileBlock) {
+    level->setActive(false);
+    engine::SceneObject* steps = build(R"({ "name": "Steps", "tag": "Map", "components": [ { "type": "ChallengeManager" } ],
+        "children": [ { "name": "Tilemap", "components": [ { "type": "TileMap", "TileWidth": 12, "TileHeight": 12, "arena": [
+          "##########",
+          "#........#",
+          "#........#",
+          "#........#",
+          "#........#",
+          "#.....####",
+          "#.....####",
+          "#.....####",
+          "##########" ] } ] } ] })");
+    steps->getComponent<hivebreak::ChallengeManager>()->isGamePlaying = true;
+    for (const char* name : {"Lillith", "Commando", "Robot", "Alien", "Colonel", "Scientist"}) {
+        SCOPED_TRACE(name);
+        engine::SceneObject* o = spawn(std::string("Prefabs/Characters/") + name, {24.0f, 30.0f, 0.0f});
+        auto* p = o->getComponent<PlayerScript>();
+        seconds(0.3f);
+        int jumps = 0;
+        for (int i = 0; i < 60; ++i) {
+            p->MoveRight();
+            const float x = o->transform().position().x;
+            if (x >= 50.0f && jumps < p->maxJumps && (jumps == 0 || i % 8 == 0)) {
+                p->DoJump();
+                ++jumps;
+            }
+            tick();
+        }
+        EXPECT_NEAR(o->transform().position().y, 4 * 12 + 12, 0.5f) << "standing on the block";
+        EXPECT_GT(o->transform().position().x, 80.0f);
+        o->remove();
+        tick();
+    }
 }
 
 } // namespace
