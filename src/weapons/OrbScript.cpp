@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/MathUtil.h"
 #include "engine/render/Sprite.h"
+#include "platform/TemplatePool.h"
 #include "weapons/RecycleScript.h"
 
 namespace hivebreak {
@@ -63,9 +64,9 @@ void OrbScript::Collect() {
     backToPool();
 }
 
-// An orb made without its recycler stays where it is.
 void OrbScript::backToPool() {
     if (recycle) recycle->Clean();
+    else platform::TemplatePool::instance().recycle(object());
 }
 
 } // namespace hivebreak

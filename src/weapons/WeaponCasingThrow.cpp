@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
+#include "platform/TemplatePool.h"
 #include "weapons/RecycleScript.h"
 #include "weapons/WeaponThrow.h"
 
@@ -53,6 +54,7 @@ void WeaponCasingThrow::Kill() {
     alpha = 1.0f;
     verticalSpeed = startVerticalSpeed_;
     if (recycle) recycle->Clean();
+    else platform::TemplatePool::instance().recycle(object());
 }
 
 } // namespace hivebreak
