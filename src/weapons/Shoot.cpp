@@ -120,7 +120,8 @@ void Shoot::shoot() {
 
     if (weaponOptions->currentAmmo <= 0) {
         if (manager && manager->selectedMode == ChallengeManager::LevelMode::AmmoLimit) {
-            invoke("setRanOutOfShots", kOutOfShotsDelay);
+            // The first request on an empty weapon starts the count; held fire does not restart it.
+            if (!ranOutOfShots && !isInvoking("setRanOutOfShots")) invoke("setRanOutOfShots", kOutOfShotsDelay);
         } else if (engine::SceneObject* holder = object().parent()) {
             if (auto* handler = holder->getComponent<WeaponHandler>(); handler && !handler->weaponList.empty())
                 handler->SetWeapon(handler->weaponList[0]);

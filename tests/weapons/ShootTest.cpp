@@ -198,7 +198,8 @@ TEST_F(ShootTest, AnEmptyWeaponOfAnAmmoLimitMissionStaysAndRunsOutTwoSecondsLate
     tick();
     engine::SceneObject* gun = held();
     options()->currentAmmo = 1;
-    shooter()->shoot();
+    engine::input::Input::instance().pressKey(Key::X); // held all along: the count is not restarted
+    tick();
     EXPECT_EQ(held(), gun) << "the empty weapon stays in the hand";
     EXPECT_FALSE(live("Bullet").empty());
     seconds(1.9f);
