@@ -22,6 +22,8 @@ LevelSelectionScript* LevelSelectionScript::instance() { return SceneSingleton<L
 void LevelSelectionScript::onCreate() { SceneSingleton<LevelSelectionScript>::claim(*this); }
 
 void LevelSelectionScript::onEnable() {
+    // A copy that is giving way never listens.
+    if (SceneSingleton<LevelSelectionScript>::registered() != this) return;
     sceneLoaded_ = engine::Engine::instance().scenes().sceneLoaded.subscribe(
         [this](engine::Scene& scene) { levelLoaded(scene); });
 }

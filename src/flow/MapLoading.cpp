@@ -22,10 +22,12 @@ std::string MapLoading::levelPath(const std::string& levelName, std::string& why
 
 void MapLoading::onCreate() {
     engine::Engine& engine = engine::Engine::instance();
-    LevelSelectionScript* chooser = nullptr;
-    if (engine::SceneObject* holder = engine.findWithTag("LevelChooser"))
-        chooser = holder->getComponent<LevelSelectionScript>();
-    if (!chooser) chooser = LevelSelectionScript::instance();
+    // The chooser that came through the scene change, not the copy this scene brought along
+    // (that one gives way at its creation).
+    LevelSelectionScript* chooser = LevelSelectionScript::instance();
+    if (!chooser)
+        if (engine::SceneObject* holder = engine.findWithTag("LevelChooser"))
+            chooser = holder->getComponent<LevelSelectionScript>();
     if (!chooser) {
         engine::Log::error("No level chooser in this scene: no level to build");
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
+#include "weapons/WeaponHandler.h"
 #include "weapons/WeaponOptions.h"
 
 namespace hivebreak {
@@ -13,24 +14,25 @@ void AmmoImage::describe(engine::ClassBuilder<AmmoImage>&) {}
 void AmmoImage::onCreate() { findWeapon(); }
 
 void AmmoImage::findWeapon() {
+    weapon = {};
     engine::SceneObject* player = engine::Engine::instance().findWithTag("Player");
     if (!player) return;
-    // The held weapon is the character's child with the weapon's numbers.
-    for (const auto& child : player->children()) {
-        if (!child->activeInHierarchy() || child->removalPending() || !child->getComponent<WeaponOptions>()) continue;
-        weapon = child->getComponentInChildren<engine::render::Sprite>();
-        return;
+    engine::SceneObject* held = nullptr;
+    if (const auto* hand = player->getComponent<WeaponHandler>()) {
+        held = hand->heldWeapon();
+    } else {
+        for (const auto& child : player->children())
+            if (child->activeInHierarchy() && !child->removalPending() && child->getComponent<WeaponOptions>()) {
+                held = child.get();
+                break;
+            }
     }
+    if (held) weapon = held->getComponentInChildren<engine::render::Sprite>();
 }
 
 void AmmoImage::onFrame() {
-    // A new weapon is a fresh copy in the hand, so the picture is looked up again once the
-    // old one has gone.
+    findWeapon();
     const engine::render::Sprite* w = weapon.get();
-    if (!w || w->object().removalPending() || !w->object().activeInHierarchy()) {
-        findWeapon();
-        w = weapon.get();
-    }
     auto* image = getComponent<engine::ui::Image>();
     if (!image) return;
     // An empty hand shows no icon rather than a blank box.

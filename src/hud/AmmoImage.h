@@ -7,6 +7,7 @@
 namespace hivebreak {
 
 // The HUD's icon of the held weapon: shows the picture of the weapon in the character's hand.
+// A weapon change puts a fresh copy in the hand, so the icon follows whichever is held.
 class AmmoImage : public engine::Component {
 public:
     engine::ComponentRef<engine::render::Sprite> weapon;

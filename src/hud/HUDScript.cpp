@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "hud/TextColorChanger.h"
 #include "mission/ChallengeManager.h"
+#include "weapons/WeaponHandler.h"
 #include "weapons/WeaponOptions.h"
 
 namespace hivebreak {
@@ -68,8 +69,11 @@ void HUDScript::onStart() {
 void HUDScript::setUp() {
     setUp_ = true;
     engine::Engine& e = engine::Engine::instance();
-    if (auto* player = e.findWithTag("Player"); player && player->childCount() > 0)
-        if (auto* weapon = player->child(0)->getComponent<WeaponOptions>()) setAmmo(weapon->currentAmmo);
+    if (auto* player = e.findWithTag("Player"); player && player->childCount() > 0) {
+        const auto* hand = player->getComponent<WeaponHandler>();
+        engine::SceneObject* held = hand ? hand->heldWeapon() : player->child(0);
+        if (auto* weapon = held ? held->getComponent<WeaponOptions>() : nullptr) setAmmo(weapon->currentAmmo);
+    }
 
     const ChallengeManager* m = manager.get();
     const bool endless = m && m->selectedMode == ChallengeManager::LevelMode::Endless;

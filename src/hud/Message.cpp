@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "platform/TemplatePool.h"
+#include "weapons/RecycleScript.h"
 
 namespace hivebreak {
 
@@ -36,8 +37,8 @@ void Message::onLateFrame() {
 }
 
 void Message::Reset() {
-    // The pool keeps the text; the pool's recycle is what the template's RecycleScript does.
-    platform::TemplatePool::instance().recycle(object());
+    if (auto* recycle = getComponent<RecycleScript>()) recycle->Clean();
+    else platform::TemplatePool::instance().recycle(object());
 }
 
 } // namespace hivebreak

@@ -139,8 +139,12 @@ void ChallengeManager::onCreate() {
     case LevelMode::BossBattle: break;
     }
 
+}
+
+void ChallengeManager::onStart() {
+    // The map reads its points from its arena at its own creation, which comes after ours.
     if (map && !map->portalPoints.empty()) platform::TemplatePool::instance().createPool(map->portalToSpawn, 3);
-    if (const engine::Template* spawner = weaponSpawner.get()) engine.instantiate(*spawner);
+    if (const engine::Template* spawner = weaponSpawner.get()) engine::Engine::instance().instantiate(*spawner);
 }
 
 void ChallengeManager::onEnable() {
@@ -356,7 +360,9 @@ void ChallengeManager::endTheMission(float panelDelay) {
 
 void ChallengeManager::startEnding() {
     invoke("setEndingScene", 5.0f);
-    startSequence(FadeToBlack());
+    // Repeated decisions ask again each frame; one fade, or the screen would keep restarting it.
+    if (!fadeStarted_) startSequence(FadeToBlack());
+    fadeStarted_ = true;
 }
 
 void ChallengeManager::playEndMessage() {

@@ -167,6 +167,7 @@ public:
     static std::string convertToTime(float t);
 
     void onCreate() override;
+    void onStart() override;
     void onEnable() override;
     void onFrame() override;
 
@@ -183,6 +184,7 @@ private:
     void endTheMission(float panelDelay);
     void startEnding();
     engine::Vec3 lastPlayerPosition;
+    bool fadeStarted_ = false;
 };
 
 } // namespace hivebreak

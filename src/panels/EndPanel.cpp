@@ -83,7 +83,15 @@ engine::Sequence EndPanel::showPanelSequence(float delay) {
         if (auto* a = anim.get()) a->setEnabled(true);
     }
     if (auto* a = anim.get()) a->play("EndPanelSlideIn");
+    bringInEndMessage();
     panels::setFadeAlpha(kEndFade);
+}
+
+void EndPanel::bringInEndMessage() {
+    engine::SceneObject* parent = object().parent();
+    engine::SceneObject* banner = parent ? parent->child(0) : nullptr;
+    if (!banner || banner == &object()) return;
+    if (auto* a = banner->getComponent<engine::anim::Animator>()) a->play("EndMessageVictorySlideIn");
 }
 
 void EndPanel::CallEndState() {

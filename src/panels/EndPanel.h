@@ -45,6 +45,9 @@ protected:
     void findParts();
     // A cleared final mission leads to the credits from every control.
     bool leadsToCredits() const;
+    // The result banner (the first child of this panel's parent) comes in with the panel if
+    // the mission has not brought it in already, as after the character's death.
+    void bringInEndMessage();
     virtual engine::Sequence showPanelSequence(float delay);
 
 private:

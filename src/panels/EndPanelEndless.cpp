@@ -1,12 +1,12 @@
 #include "panels/EndPanelEndless.h"
 
-#include <SDL.h>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "flow/LevelSelectionScript.h"
 #include "mission/ChallengeManager.h"
 #include "panels/PanelActions.h"
+#include "services/RunningPlatform.h"
+#include "services/SocialUtils.h"
 
 namespace hivebreak {
 
@@ -32,9 +32,8 @@ void EndPanelEndless::creationSetUp() {
 std::string EndPanelEndless::leaderboardId() const {
     const ChallengeManager* m = manager.get();
     if (!m) return {};
-    const std::string_view platform = SDL_GetPlatform();
-    if (platform == "Android") return m->AndroidLeaderboardId;
-    if (platform == "iOS") return m->IosLeaderboardId;
+    if (RunningPlatform::isAndroid()) return m->AndroidLeaderboardId;
+    if (RunningPlatform::isIOS()) return m->IosLeaderboardId;
     return {};
 }
 
@@ -44,12 +43,11 @@ engine::Sequence EndPanelEndless::showPanelSequence(float delay) {
         isShowing = true;
         if (auto* a = anim.get()) a->setEnabled(true);
     }
-    if (const ChallengeManager* m = manager.get(); m && m->highscoreBeated) {
-        const std::string board = leaderboardId();
-        // TODO(lead): SocialUtils::PostScore(m->totalKills, board) once the services land.
-        if (!board.empty()) engine::Log::message("score " + std::to_string(m->totalKills) + " for " + board);
-    }
+    // Posted each time the panel is asked to show with a beaten high score.
+    if (const ChallengeManager* m = manager.get(); m && m->highscoreBeated && RunningPlatform::isMobile())
+        SocialUtils::PostScore(m->totalKills, leaderboardId());
     if (auto* a = anim.get()) a->play("EndlessPanelSlideIn");
+    bringInEndMessage();
     panels::setFadeAlpha(kEndFade);
 }
 

@@ -17,8 +17,17 @@ void EndlessStats::describe(engine::ClassBuilder<EndlessStats>& c) { c.field("st
 
 void EndlessStats::onStart() {
     manager = panels::findMissionManager();
+    showOnceTheRunIsOver();
+}
+
+// The panel is meant to be seen only at the end; should it wake earlier, the numbers wait
+// for the end of the run rather than judging a score of 0.
+void EndlessStats::onFrame() { showOnceTheRunIsOver(); }
+
+void EndlessStats::showOnceTheRunIsOver() {
     const ChallengeManager* m = manager.get();
-    if (!m) return;
+    if (shown_ || !m || !m->isGameDone) return;
+    shown_ = true;
     auto* text = getComponent<engine::ui::Text>();
     switch (stat) {
     case Stats::Time:

@@ -17,9 +17,12 @@ public:
 
     static void describe(engine::ClassBuilder<EndlessStats>& c);
     void onStart() override;
+    void onFrame() override;
 
 private:
+    void showOnceTheRunIsOver();
     void checkScore(const ChallengeManager& m);
+    bool shown_ = false;
 };
 
 } // namespace hivebreak

@@ -20,14 +20,18 @@ void NextLevel::describe(engine::ClassBuilder<NextLevel>& c) { c.method("setNext
 void NextLevel::onCreate() {
     manager = panels::findMissionManager();
     chooser = LevelSelectionScript::instance();
-    if (const ChallengeManager* m = manager.get(); m && m->levelsToUnlock.empty()) object().setActive(false);
+    if (const ChallengeManager* m = manager.get(); m && m->levelsToUnlock.empty()) leaveRow();
 }
 
 void NextLevel::onFrame() {
     const ChallengeManager* m = manager.get();
     if (!m) return;
     const bool failed = m->isGameDone && m->result == ChallengeManager::ChallengeResult::played;
-    if (!failed && m->selectedMode != ChallengeManager::LevelMode::Endless) return;
+    if (failed || m->selectedMode == ChallengeManager::LevelMode::Endless) leaveRow();
+}
+
+// The button goes and the others close up, whichever reason takes it away.
+void NextLevel::leaveRow() {
     if (engine::SceneObject* row = object().parent())
         if (auto* layout = row->getComponent<engine::ui::HorizontalLayoutGroup>(); layout && layout->spacing != kClosedUpSpacing)
             layout->spacing = kClosedUpSpacing;

@@ -20,6 +20,9 @@ public:
 
     void onCreate() override;
     void onFrame() override;
+
+private:
+    void leaveRow();
 };
 
 } // namespace hivebreak

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/EventSystem.h"
 #include "flow/LevelSelectionScript.h"
 #include "flow/Scenes.h"
 #include "mission/ChallengeManager.h"
@@ -62,6 +63,8 @@ void PausePanel::hidePanel() {
     panels::resumeTime();
     if (auto* a = anim.get()) a->play("PausePanelSlideOut");
     if (auto* b = buttonsPanel.get()) b->setActive(false);
+    // Play buttons on the pad must not reach a hidden control.
+    if (auto* events = engine::ui::EventSystem::current()) events->setSelected(nullptr);
     panels::setFadeAlpha(0.0f);
 }
 

@@ -26,13 +26,13 @@ void StartPanel::describe(engine::ClassBuilder<StartPanel>& c) {
 void StartPanel::onStart() {
     manager = panels::findMissionManager();
     if (auto* b = buton.get()) {
-        b->setEnabled(false);
+        b->interactable = false;
         invoke("EnableButton", kButtonLockSeconds);
     }
 }
 
 void StartPanel::EnableButton() {
-    if (auto* b = buton.get()) b->setEnabled(true);
+    if (auto* b = buton.get()) b->interactable = true;
 }
 
 void StartPanel::onFrame() {

@@ -146,7 +146,7 @@ TEST_F(HudTest, EndlessScoreTakesOverAfterTheHighScore) {
     const engine::Rgba first = score->color;
     EXPECT_EQ(first, hivebreak::TextColorChanger::parseColor(changer->colors.at(0)));
     seconds(0.35f);
-    EXPECT_NE(score->color, first); // cycling
+    EXPECT_EQ(score->color, hivebreak::TextColorChanger::parseColor(changer->colors.at(1))) << "one step every 0.3 s";
 
     changer->setEnabled(false);
     EXPECT_EQ(score->color, restColor);

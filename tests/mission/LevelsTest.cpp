@@ -1,0 +1,145 @@
+#include <algorithm>
+
+#include "MissionFixture.h"
+#include "flow/LevelSelectionScript.h"
+#include "flow/MapLoading.h"
+#include "mission/TileMap.h"
+#include "platform/PreferenceStore.h"
+#include "progress/Settings.h"
+
+namespace {
+
+using hivebreak::ChallengeManager;
+using Mode = ChallengeManager::LevelMode;
+
+class LevelsTest : public hbtest::MissionFixture {
+protected:
+    // A copy of a real level, after its first frame.
+    ChallengeManager* open(const std::string& name) {
+        auto t = prefab("Prefabs/Levels/" + name);
+        if (!t) return nullptr;
+        auto& copy = engine().instantiate(*t);
+        tick();
+        return copy.getComponent<ChallengeManager>();
+    }
+    static bool solid(char c) { return c == '#' || c == '='; }
+};
+
+TEST_F(LevelsTest, TheJungleMissionsFollowTheCampaign) {
+    struct Case {
+        const char* level;
+        const char* displayName;
+        Mode mode;
+        const char* unlocks;
+    };
+    const Case cases[] = {{"Mayan/00", "Jungle 1", Mode::EnemyKills, "Mayan/01"},
+                          {"Mayan/01", "Jungle 2", Mode::TimeLimit, "Mayan/02"},
+                          {"Mayan/02", "Jungle 3", Mode::Survival, "Mayan/03"},
+                          {"Mayan/03", "Jungle 4", Mode::AmmoLimit, "Mayan/04"}};
+    std::vector<std::vector<std::string>> arenas;
+    for (const Case& c : cases) {
+        ChallengeManager* m = open(c.level);
+        ASSERT_TRUE(m) << c.level;
+        EXPECT_EQ(m->displayName, c.displayName);
+        EXPECT_EQ(m->selectedMode, c.mode) << c.level;
+        EXPECT_EQ(m->levelsToUnlock, std::vector<std::string>{c.unlocks}) << c.level;
+        EXPECT_FALSE(m->isTutorial) << c.level;
+        EXPECT_FALSE(m->selectedEnemies.empty()) << c.level;
+        EXPECT_GT(m->maximumEnemies, 0) << c.level;
+        EXPECT_TRUE(m->starterWeapon && m->weaponSpawner && m->victoryMusic && m->defeatMusic) << c.level;
+        const bool killsGoal = c.mode != Mode::Survival;
+        EXPECT_EQ(killsGoal ? m->goalKills > 0 : m->goalTime > 0, true) << c.level;
+        arenas.push_back(m->map->arena);
+        clearScene();
+    }
+    for (std::size_t i = 0; i < arenas.size(); ++i)
+        for (std::size_t j = i + 1; j < arenas.size(); ++j) EXPECT_NE(arenas[i], arenas[j]) << "a new arena each mission";
+}
+
+TEST_F(LevelsTest, TheFirstMissionIsGentleAndTheThirdUnlocksTheMachineGun) {
+    ChallengeManager* first = open("Mayan/00");
+    ASSERT_TRUE(first);
+    EXPECT_LE(first->goalKills, 10);
+    EXPECT_EQ(first->maximumEnemies, 3);
+    for (auto e : first->selectedEnemies)
+        EXPECT_TRUE(e == ChallengeManager::EnemyType::Flea || e == ChallengeManager::EnemyType::Worm);
+    clearScene();
+    ChallengeManager* third = open("Mayan/02");
+    ASSERT_TRUE(third);
+    EXPECT_TRUE(third->unlockAchievement);
+    EXPECT_EQ(third->achievementType, hivebreak::Achievements::Type::WEAPON);
+    EXPECT_EQ(third->achievementID, hivebreak::Achievements::ID::Machinegun);
+    EXPECT_EQ(third->unlockText, "Unlock.Machinegun");
+}
+
+TEST_F(LevelsTest, TheEndlessRunGrowsHarderWaveByWave) {
+    hivebreak::Settings::setHSMayanEndless(44);
+    ChallengeManager* m = open("Mayan/Endless");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->displayName, "Jungle Endless");
+    EXPECT_EQ(m->selectedMode, Mode::Endless);
+    EXPECT_EQ(m->InitialHighscore, 44) << "the jungle's stored high score";
+    ASSERT_TRUE(m->useDifficultyEnemyList);
+    ASSERT_GE(m->enemyList.size(), 3u);
+    for (std::size_t i = 1; i < m->enemyList.size(); ++i) {
+        const auto& before = m->enemyList[i - 1];
+        const auto& wave = m->enemyList[i];
+        EXPECT_LT(wave.timeToSpawn, before.timeToSpawn) << "wave " << i;
+        EXPECT_GE(wave.maxEnemies, before.maxEnemies) << "wave " << i;
+        EXPECT_GT(wave.nextWave, before.nextWave) << "wave " << i;
+    }
+    for (const auto& wave : m->enemyList)
+        for (const auto& e : wave.enemies) EXPECT_TRUE(e) << "every wave enemy is a template";
+}
+
+// Every arena fits the view with the interface around it: a solid band under the HUD, solid
+// lower corners under the touch buttons, a spawn point on the floor, portals and weapon points.
+TEST_F(LevelsTest, EveryArenaLeavesRoomForTheInterface) {
+    for (const char* name : {"Mayan/00", "Mayan/01", "Mayan/02", "Mayan/03", "Mayan/Endless"}) {
+        ChallengeManager* m = open(name);
+        ASSERT_TRUE(m && m->map) << name;
+        const hivebreak::TileMap& map = *m->map;
+        EXPECT_GE(map.Columns, 48) << name;
+        EXPECT_LE(map.Columns, 52) << name;
+        EXPECT_GE(map.Rows, 25) << name;
+        EXPECT_LE(map.Rows, 28) << name;
+        EXPECT_LE(map.Columns * map.TileWidth, 640.0f);
+        EXPECT_LE(map.Rows * map.TileHeight, 360.0f);
+        const auto& rows = map.arena;
+        for (int r = 0; r < 2; ++r) EXPECT_TRUE(std::all_of(rows[r].begin(), rows[r].end(), solid)) << name << " row " << r;
+        for (int r = map.Rows - 6; r < map.Rows; ++r)
+            for (int c : {0, 1, 2, 3, map.Columns - 4, map.Columns - 1})
+                EXPECT_TRUE(solid(rows[r][c])) << name << " corner " << c << "," << r;
+        EXPECT_GE(map.portalPoints.size(), 3u) << name;
+        EXPECT_GE(map.weaponSpawnPoints.size(), 3u) << name;
+        EXPECT_GT(map.spawnPoint.y, 0.0f) << name;
+        clearScene();
+    }
+}
+
+// The first mission played through the mission scene's loader: eight kills clear it and
+// open the second.
+TEST_F(LevelsTest, ClearingTheFirstMissionOpensTheSecond) {
+    buildInterface();
+    auto& chooser = engine().createObject("LevelChooser");
+    chooser.setTag("LevelChooser");
+    chooser.addComponent<hivebreak::LevelSelectionScript>()->levelName = "Mayan/00";
+    auto* loader = engine().createObject("MapLoading").addComponent<hivebreak::MapLoading>();
+    ASSERT_TRUE(loader->level);
+    auto* m = loader->level->getComponent<ChallengeManager>();
+    m->panel = endPanel;
+    m->endPanel = endPanelObject;
+    tick();
+    m->isGamePlaying = true;
+    m->EnableEnemyPortals();
+    seconds(1.0f);
+    EXPECT_FALSE(m->isGameDone);
+    m->totalKills = 8;
+    seconds(1.2f);
+    EXPECT_TRUE(m->isGameDone);
+    EXPECT_EQ(m->result, ChallengeManager::ChallengeResult::cleared);
+    EXPECT_EQ(platform::PreferenceStore::instance().getInt("Mayan/01"), 1);
+    EXPECT_FALSE(endPanel->delays.empty());
+}
+
+} // namespace
