@@ -32,15 +32,19 @@ void ExplosionScript::onEnable() {
 
 void ExplosionScript::onFixedStep() {
     alpha -= kFadePerStep;
-    if (spriteRenderer) {
-        // Flickers between white and black while it fades (channels above 1 draw as full white).
-        spriteRenderer->color = spriteRenderer->color.r > 1.0f ? engine::Rgba(0.0f, 0.0f, 0.0f, alpha)
-                                                               : engine::Rgba(255.0f, 255.0f, 255.0f, alpha);
-    }
+    if (spriteRenderer) spriteRenderer->color.a = alpha;
     engine::Vec3 s = transform().localScale();
     transform().setLocalScale({s.x + scalingRatio, s.y + scalingRatio, s.z + scalingRatio});
     // The blast's reach grows with it.
     if (auto* area = getComponent<engine::physics::Collider>(); area && scalingRatio != 0.0f) area->refresh();
+}
+
+// Flickers between white and black while it fades (channels above 1 draw as full white). Per
+// drawn frame: with two physics steps to a frame a per-step flicker would always show black.
+void ExplosionScript::onFrame() {
+    if (!spriteRenderer || engine::Engine::instance().time().deltaTime() <= 0.0f) return;
+    spriteRenderer->color = spriteRenderer->color.r > 1.0f ? engine::Rgba(0.0f, 0.0f, 0.0f, alpha)
+                                                           : engine::Rgba(255.0f, 255.0f, 255.0f, alpha);
 }
 
 void ExplosionScript::onTriggerEnter(engine::physics::Collider& other) { touch(other.object()); }
@@ -53,8 +57,9 @@ void ExplosionScript::touch(engine::SceneObject& other) {
     engine::Log::warning(" is hitting " + other.name());
     if (other.compareTag("Player")) return;
     if (other.compareTag("Wall")) {
+        // A blast goes on through the floor it was set off on: ending it there would let a
+        // grenade at rest or a rocket at the feet of a bug hurt nothing.
         engine::Log::warning("Is hitting wall");
-        killIt();
     } else if (other.compareTag("Enemy")) {
         if (auto* life = other.getComponent<EnemyLife>()) {
             engine::Log::warning("is exploding in " + other.name());

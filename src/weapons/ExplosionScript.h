@@ -22,6 +22,7 @@ public:
     static void describe(engine::ClassBuilder<ExplosionScript>& c);
     void onEnable() override;
     void onFixedStep() override;
+    void onFrame() override;
     void onTriggerEnter(engine::physics::Collider& other) override;
     void onCollisionEnter(const engine::physics::Collision& collision) override;
     void killIt();

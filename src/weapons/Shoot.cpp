@@ -14,6 +14,7 @@
 #include "platform/TemplatePool.h"
 #include "player/PlayerScript.h"
 #include "player/ScreenShake.h"
+#include "services/RunningPlatform.h"
 #include "weapons/WeaponHandler.h"
 #include "weapons/WeaponOptions.h"
 #include "weapons/WeaponCasingThrow.h"
@@ -63,8 +64,10 @@ float Shoot::facing() const {
 }
 
 void Shoot::onFrame() {
+    // A spent weapon on its way out of the hand fails nothing: the capsule that replaced it
+    // is the character's new chance.
     if (manager && manager->selectedMode == ChallengeManager::LevelMode::AmmoLimit && ranOutOfShots &&
-        !manager->isGameDone && !engine::Engine::instance().findWithTag("PlayerAmmo"))
+        !manager->isGameDone && !getComponent<WeaponThrow>() && !engine::Engine::instance().findWithTag("PlayerAmmo"))
         manager->setFailedLevelByKill();
 
     engine::SceneObject* holder = object().parent();
@@ -77,10 +80,12 @@ void Shoot::onFrame() {
             if (pad.held(platform::PadButton::Action3)) fireRequest();
             if (pad.released(platform::PadButton::Action3) && player) player->keepShooting = false;
         }
-        // A desktop build always has a keyboard.
-        const auto& keys = engine::input::Input::instance().keyboard();
-        if (keys.held(engine::input::Key::X)) fireRequest();
-        if (keys.released(engine::input::Key::X) && player) player->keepShooting = false;
+        // Phones fire from the screen or a pad only.
+        if (!RunningPlatform::isMobile()) {
+            const auto& keys = engine::input::Input::instance().keyboard();
+            if (keys.held(engine::input::Key::X)) fireRequest();
+            if (keys.released(engine::input::Key::X) && player) player->keepShooting = false;
+        }
     }
 
     if (player && player->shouldChangeAnim) {
@@ -115,7 +120,8 @@ void Shoot::shoot() {
 
     if (weaponOptions->currentAmmo <= 0) {
         if (manager && manager->selectedMode == ChallengeManager::LevelMode::AmmoLimit) {
-            invoke("setRanOutOfShots", kOutOfShotsDelay);
+            // The first request on an empty weapon starts the count; held fire does not restart it.
+            if (!ranOutOfShots && !isInvoking("setRanOutOfShots")) invoke("setRanOutOfShots", kOutOfShotsDelay);
         } else if (engine::SceneObject* holder = object().parent()) {
             if (auto* handler = holder->getComponent<WeaponHandler>(); handler && !handler->weaponList.empty())
                 handler->SetWeapon(handler->weaponList[0]);

@@ -3,6 +3,7 @@
 #include "WeaponsFixture.h"
 #include "engine/input/Input.h"
 #include "weapons/WeaponThrow.h"
+#include "mission/Tutorial.h"
 #include "controls/VirtualControllerManager.h"
 #include "engine/render/Sprite.h"
 #include "platform/GamepadInput.h"
@@ -13,7 +14,10 @@ namespace {
 using engine::input::Key;
 using hivebreak::ChallengeManager;
 
-class ShootTest : public hbtest::WeaponsFixture {};
+class ShootTest : public hbtest::WeaponsFixture {
+protected:
+    ShootTest() { withInterface = true; }
+};
 
 // Frames (and their times) at which the held weapon fired while X was held for `seconds`.
 std::vector<double> fireTimes(hbtest::WeaponsFixture& f, ChallengeManager& m, float seconds, float dt,
@@ -53,6 +57,7 @@ TEST_F(ShootTest, SeveralRequestsInOneFrameFireOnce) {
     shooter()->shoot();
     EXPECT_EQ(manager->ammoUsed, 1);
     EXPECT_EQ(options()->currentAmmo, ammo - 1);
+    EXPECT_EQ(ammoShown(), "00" + std::to_string(ammo - 1)) << "the HUD follows each shot";
     EXPECT_TRUE(player->keepShooting) << "every request marks the trigger as held";
 }
 
@@ -75,6 +80,22 @@ TEST_F(ShootTest, TheKeyboardAndTheGamepadFire) {
     pads.setVirtualButton(pad, platform::PadButton::Action3, false);
     tick();
     EXPECT_FALSE(player->keepShooting);
+}
+
+TEST_F(ShootTest, TheTutorialLocksTheTriggerUntilItsShootingLesson) {
+    manager->isTutorial = true;
+    manager->canShoot = false;
+    auto* tutorial = make(R"({"name": "Tutorial", "components": [{"type": "Tutorial"}]})")->getComponent<hivebreak::Tutorial>();
+    tutorial->currentState = hivebreak::Tutorial::TutorialState::CAPSULE;
+    hold("Prefabs/Weapons/Handgun");
+    tick();
+    engine::input::Input::instance().pressKey(Key::X);
+    ticks(3);
+    EXPECT_EQ(manager->ammoUsed, 0);
+    tutorial->currentState = hivebreak::Tutorial::TutorialState::SHOOT;
+    tick();
+    EXPECT_EQ(manager->ammoUsed, 1) << "the first try in the lesson fires";
+    EXPECT_TRUE(manager->canShoot) << "and unlocks the trigger for good";
 }
 
 TEST_F(ShootTest, NothingFiresOutsidePlayOrWhenTheCharacterIsDead) {
@@ -101,16 +122,17 @@ TEST_F(ShootTest, OneShotSpendsOneRoundWhateverThePellets) {
     EXPECT_EQ(live("Shell").size(), 1u) << "one shell per shot";
 }
 
-// A weapon without a muzzle spreads its projectiles up the height of its picture (12 px).
+// A weapon without a muzzle spreads its projectiles up the height of its picture (the shotgun's
+// is 18 x 8 px).
 TEST_F(ShootTest, ProjectilesOfOneShotStartUpTheWeaponWithoutAMuzzle) {
     struct Case {
         const char* range;
         std::vector<float> heights;
     };
-    for (const Case& c : {Case{"[0, 5]", {0, 2.4f, 4.8f, 7.2f, 9.6f}}, Case{"[0, 1]", {0}}, Case{"[2, 3]", {4.8f}}}) {
+    for (const Case& c : {Case{"[0, 5]", {0, 1.6f, 3.2f, 4.8f, 6.4f}}, Case{"[0, 1]", {0}}, Case{"[2, 3]", {3.2f}}}) {
         SCOPED_TRACE(c.range);
         auto gun = make(std::string(R"({"name": "Spreader", "components": [
-            {"type": "Sprite", "image": "Sprites/Weapons/StandIn"},
+            {"type": "Sprite", "image": "Sprites/Weapons/Shotgun"},
             {"type": "WeaponOptions", "firingCadence": 0, "maxAmmo": 50, "currentAmmo": 50},
             {"type": "Shoot", "bullet": "Prefabs/Projectiles/Pellet", "poolSize": 5, "multipleShoots": )") +
                         c.range + "}]}",
@@ -122,8 +144,8 @@ TEST_F(ShootTest, ProjectilesOfOneShotStartUpTheWeaponWithoutAMuzzle) {
         for (auto* p : live("Pellet")) {
             heights.push_back(p->transform().position().y - 40.0f);
             float back = 80.0f - p->transform().position().x;
-            EXPECT_GE(back, 0.2f * 12 - 1e-3);
-            EXPECT_LE(back, 0.6f * 12 + 1e-3) << "a random share of the weapon's width ahead";
+            EXPECT_GE(back, 0.2f * 18 - 1e-3);
+            EXPECT_LE(back, 0.6f * 18 + 1e-3) << "a random share of the weapon's width ahead";
         }
         std::sort(heights.begin(), heights.end());
         ASSERT_EQ(heights.size(), c.heights.size());
@@ -143,8 +165,10 @@ TEST_F(ShootTest, TheLowAmmoWarningShowsOncePerCopy) {
     shooter()->shoot();
     tick();
     EXPECT_FALSE(shooter()->ammowarning) << "11 left of 50";
+    EXPECT_FALSE(showing("Low ammo!"));
     shooter()->shoot();
     EXPECT_TRUE(shooter()->ammowarning) << "the shot that leaves 10";
+    EXPECT_TRUE(showing("Low ammo!"));
     hold("Prefabs/Weapons/Machinegun");
     EXPECT_FALSE(shooter()->ammowarning) << "a fresh, full copy";
     options()->maxAmmo = 1000;
@@ -162,6 +186,7 @@ TEST_F(ShootTest, TheLastRoundHandsOverToSlotZero) {
     ASSERT_NE(held(), nullptr);
     EXPECT_NE(held(), old);
     EXPECT_EQ(held()->name(), "Handgun(Clone)");
+    EXPECT_TRUE(showing("Handgun")) << "the fresh copy shows its name";
     EXPECT_EQ(manager->lastSpawnedWeapon.get(), handler->weaponList[0].get());
     EXPECT_NE(old->getComponent<hivebreak::WeaponThrow>(), nullptr) << "the empty one is thrown away";
     EXPECT_EQ(options()->currentAmmo, prefab("Prefabs/Weapons/Handgun")->root().getComponent<hivebreak::WeaponOptions>()->currentAmmo);
@@ -173,7 +198,8 @@ TEST_F(ShootTest, AnEmptyWeaponOfAnAmmoLimitMissionStaysAndRunsOutTwoSecondsLate
     tick();
     engine::SceneObject* gun = held();
     options()->currentAmmo = 1;
-    shooter()->shoot();
+    engine::input::Input::instance().pressKey(Key::X); // held all along: the count is not restarted
+    tick();
     EXPECT_EQ(held(), gun) << "the empty weapon stays in the hand";
     EXPECT_FALSE(live("Bullet").empty());
     seconds(1.9f);
@@ -181,6 +207,35 @@ TEST_F(ShootTest, AnEmptyWeaponOfAnAmmoLimitMissionStaysAndRunsOutTwoSecondsLate
     seconds(0.2f);
     EXPECT_TRUE(shooter()->ranOutOfShots);
     EXPECT_EQ(held(), gun);
+    EXPECT_TRUE(manager->isGameFailed) << "its last bullet ended long ago";
+}
+
+TEST_F(ShootTest, AnAmmoLimitMissionWaitsForTheLastShotInFlight) {
+    manager->selectedMode = ChallengeManager::LevelMode::AmmoLimit;
+    hold("Prefabs/Weapons/GrenadeLauncher");
+    tick();
+    options()->currentAmmo = 1;
+    shooter()->shoot();
+    shooter()->setRanOutOfShots();
+    ticks(3);
+    ASSERT_FALSE(live("Grenade").empty());
+    EXPECT_FALSE(manager->isGameFailed) << "the grenade may still make the kill";
+    seconds(2.0f);
+    EXPECT_TRUE(live("Grenade").empty());
+    EXPECT_TRUE(manager->isGameFailed);
+}
+
+TEST_F(ShootTest, ACapsuleTakenWhileOutOfShotsSavesTheMission) {
+    manager->selectedMode = ChallengeManager::LevelMode::AmmoLimit;
+    hold("Prefabs/Weapons/Handgun");
+    tick();
+    options()->currentAmmo = 0;
+    shooter()->shoot(); // empty: out of shots in 2 s
+    ticks(55);
+    hold("Prefabs/Weapons/Shotgun"); // a capsule just before
+    seconds(1.0f);
+    EXPECT_FALSE(manager->isGameFailed);
+    EXPECT_FALSE(shooter()->ranOutOfShots);
 }
 
 TEST_F(ShootTest, NumberKeysPickSlots) {

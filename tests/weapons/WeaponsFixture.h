@@ -1,10 +1,12 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
 #include "enemies/EnemyLife.h"
 #include "engine/ObjectLoader.h"
+#include "engine/ui/Text.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
 #include "player/PlayerScript.h"
@@ -15,23 +17,31 @@
 namespace hbtest {
 
 // A small stage for the weapons on the real weapon, shot and pickup templates: a mission
-// manager that is playing, the player's effect pool, a HUD and a message canvas, and a
+// manager that is playing, the player's effect pool, the mission interface, and a
 // character at (100, 50) facing left with the handgun, the machine gun and the shotgun in its
 // slots. Walls and enemies are placed by each test.
 class WeaponsFixture : public GameFixture {
 protected:
     void SetUp() override { buildStage(); }
 
+    // The real mission interface (HUD and floating texts) instead of bare stand-ins; it costs
+    // drawing time, so only the tests that read it ask for it.
+    bool withInterface = false;
+
     // Everything but the character (so that a test can set up the mission first), then it.
     void buildStage(bool withCharacter = true) {
-        map = make(R"({"name": "Map", "tag": "Map", "components": [{"type": "ChallengeManager"}],
+        map = make(R"({"name": "Map", "tag": "Map", "components": [{"type": "ChallengeManager", "goalKills": 1000, "goalTime": 100000}],
                        "children": [{"name": "Tilemap", "components": [
                            {"type": "TileMap", "weaponSpawnPoints": [[10, 2], [20, 2]]}]}]})");
         manager = map->getComponent<hivebreak::ChallengeManager>();
         manager->isGamePlaying = true;
         spawn("Prefabs/Mission/ExplosionPool");
-        make(R"({"name": "HUD", "tag": "HUD", "children": [{"name": "Numbers", "components": [{"type": "HUDScript"}]}]})");
-        make(R"({"name": "Messages", "tag": "MessageCanvas", "components": [{"type": "MessageSystem"}]})");
+        if (withInterface) {
+            ui = spawn("Prefabs/Mission/Interface");
+        } else {
+            make(R"({"name": "HUD", "tag": "HUD", "children": [{"name": "Numbers", "components": [{"type": "HUDScript"}]}]})");
+            make(R"({"name": "Messages", "tag": "MessageCanvas", "components": [{"type": "MessageSystem"}]})");
+        }
         tick();
         if (withCharacter) addCharacter();
     }
@@ -97,6 +107,24 @@ protected:
         });
         return out;
     }
+    // The ammunition count on the HUD.
+    std::string ammoShown() const {
+        auto* o = ui ? ui->find("HUD/StatsPanel/AmmoCount") : nullptr;
+        auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
+        return t ? t->text : "<no ammunition text>";
+    }
+    // The floating texts showing now.
+    std::vector<std::string> messages() {
+        std::vector<std::string> out;
+        for (auto* o : live("FloatingText"))
+            if (auto* t = o->getComponent<engine::ui::Text>()) out.push_back(t->text);
+        return out;
+    }
+    bool showing(const std::string& text) {
+        auto m = messages();
+        return std::find(m.begin(), m.end(), text) != m.end();
+    }
+
     // Frames until `done` or `limit` frames; true if it came.
     template <typename F> bool until(F done, int limit = 90) {
         for (int i = 0; i < limit; ++i) {
@@ -107,6 +135,7 @@ protected:
     }
 
     engine::SceneObject* map = nullptr;
+    engine::SceneObject* ui = nullptr;
     hivebreak::ChallengeManager* manager = nullptr;
     engine::SceneObject* character = nullptr;
     hivebreak::PlayerScript* player = nullptr;
