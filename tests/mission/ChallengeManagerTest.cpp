@@ -308,7 +308,9 @@ TEST_F(ChallengeManagerTest, ThePortalChainPausesAtTheCapAndResumesAfterADeath) 
     engine::SceneObject* opened = engine().find("EnemySpawner(Clone)");
     ASSERT_TRUE(opened);
     EXPECT_FLOAT_EQ(opened->getComponent<hivebreak::EnemySpawner>()->spawnRate, 1.25f);
-    const engine::Vec3 at = opened->transform().position();
+    // The portal stands its own offset above the point (so enemies come out on the floor).
+    const engine::Vec2 offset = opened->getComponent<hivebreak::EnemySpawner>()->pointOffset;
+    const engine::Vec3 at = opened->transform().position() - engine::Vec3(offset.x, offset.y, 0.0f);
     bool onAPoint = false;
     for (auto p : manager->map->portalPoints) onAPoint |= manager->map->toWorld(p) == at;
     EXPECT_TRUE(onAPoint);

@@ -176,6 +176,8 @@ TEST_F(PortalTest, APortalMadeAfterTheChainPausedJoinsTheWaveReached) {
 
 TEST_F(PortalTest, WithNoRoundsEveryPortalClosesEmptyAndTheChainGoesOn) {
     prefab("Prefabs/Enemies/EnemySpawner")->root().getComponent<EnemySpawner>()->spawnRound = 0;
+    // Portals already made in the pool were copied before the change.
+    for (auto* spawner : engine().findComponents<EnemySpawner>(true)) spawner->spawnRound = 0;
     startChain();
     seconds(3.05f);
     EXPECT_EQ(manager->activeEnemies, 0);
