@@ -113,24 +113,34 @@ void PlayerBot::decide() {
     if (enemy.found) {
         const float dx = enemy.at.x - me.x, dy = enemy.at.y - me.y;
         const int toward = dx < 0.0f ? -1 : 1;
-        const bool level = std::abs(dy) < 14.0f;
+        const bool level = std::abs(dy) < 18.0f;
         // Walls between the gun and the enemy stop the shots: walk round them instead.
-        const bool clear = !engine::physics::Physics2D::linecast({me.x, me.y - 2.0f}, {enemy.at.x, enemy.at.y}, ground_)
+        const bool clear = !engine::physics::Physics2D::linecast({me.x, me.y - 4.0f}, {enemy.at.x, enemy.at.y}, ground_)
                                 .collider;
-        if (std::abs(dx) < 28.0f && std::abs(dy) < 26.0f) {
-            // Too close: hop over it and get away.
-            jump = true;
-            move = -toward;
+        if (std::abs(dx) < 34.0f && std::abs(dy) < 28.0f) {
+            // Too close: leap over it when it is on the ground beside us, else back off.
+            jump = dy < 8.0f;
+            move = dy < 8.0f ? toward : -toward;
             fire = (toward > 0) == facingRight;
         } else if (level && clear) {
             fire = true;
-            if (std::abs(dx) < 56.0f) move = -toward;          // keep some room
+            if (std::abs(dx) < 60.0f) move = -toward;           // keep some room
             else if ((toward > 0) != facingRight) move = toward; // turn to face it
         } else {
             // Not in line: go to it; climb when it is above, drop when it is below.
-            move = std::abs(dx) > 10.0f ? toward : (wanderDir_);
+            move = std::abs(dx) > 10.0f ? toward : wanderDir_;
             fire = level && (toward > 0) == facingRight;
             if (dy > 14.0f && std::abs(dx) < 90.0f && chance() < 0.15f) jump = true;
+        }
+    }
+    // Any enemy level with the gun and in front of it is worth a shot.
+    if (!fire && manager->selectedMode != hivebreak::ChallengeManager::LevelMode::AmmoLimit) {
+        for (engine::SceneObject* o : e.findAllWithTag("Enemy")) {
+            const engine::Vec3 p = o->transform().position();
+            if (std::abs(p.y - me.y) < 16.0f && ((p.x > me.x) == facingRight) && std::abs(p.x - me.x) < 320.0f) {
+                fire = true;
+                break;
+            }
         }
     }
     const bool danger = enemy.found && enemy.distance < 70.0f;
