@@ -36,7 +36,11 @@ std::string MissionReport::describe(std::uint64_t seed) {
     mission["kills"] = m->totalKills;
     mission["time"] = m->remainingTime;
     mission["shots"] = m->ammoUsed;
-    mission["alive"] = player != nullptr && player->activeInHierarchy();
+    // A character that left by teleport after a win is gone but alive; a death fails the
+    // mission (or ends an endless run).
+    const bool leftAfterWin = m->isGameDone && !m->isGameFailed && m->result == ChallengeManager::ChallengeResult::cleared &&
+                              m->selectedMode != ChallengeManager::LevelMode::Endless;
+    mission["alive"] = (player != nullptr && player->activeInHierarchy()) || leftAfterWin;
     mission["activeEnemies"] = m->activeEnemies;
     j["mission"] = mission;
     return j.dump(2) + "\n";

@@ -22,7 +22,14 @@ struct Target {
     engine::Vec3 at;
     float distance = std::numeric_limits<float>::max();
     bool found = false;
+    bool fast = false; // runs faster than the character can back away
 };
+
+bool isFast(const engine::SceneObject& o) {
+    const std::string& n = o.name();
+    return n.find("Flea") != std::string::npos || n.find("Spider") != std::string::npos ||
+           n.find("Scorpion") != std::string::npos;
+}
 
 // The closest object tagged `tag` to `from`, weighting height so that targets on the
 // character's own level come first.
@@ -31,7 +38,7 @@ Target nearest(std::string_view tag, engine::Vec3 from) {
     for (engine::SceneObject* o : engine::Engine::instance().findAllWithTag(tag)) {
         engine::Vec3 p = o->transform().position();
         float d = std::abs(p.x - from.x) + 2.5f * std::abs(p.y - from.y);
-        if (d < best.distance) best = {p, d, true};
+        if (d < best.distance) best = {p, d, true, isFast(*o)};
     }
     return best;
 }
@@ -117,15 +124,20 @@ void PlayerBot::decide() {
         // Walls between the gun and the enemy stop the shots: walk round them instead.
         const bool clear = !engine::physics::Physics2D::linecast({me.x, me.y - 4.0f}, {enemy.at.x, enemy.at.y}, ground_)
                                 .collider;
-        if (std::abs(dx) < 34.0f && std::abs(dy) < 28.0f) {
-            // Too close: leap over it when it is on the ground beside us, else back off.
-            jump = dy < 8.0f;
-            move = dy < 8.0f ? toward : -toward;
-            fire = (toward > 0) == facingRight;
+        if (std::abs(dx) < 44.0f && std::abs(dy) < 24.0f) {
+            // Close: a quick walker is jumped over where we stand (it runs on underneath);
+            // a slow one is shot while backing away.
+            if (enemy.fast && std::abs(dx) < 32.0f && dy < 8.0f) {
+                jump = true;
+                move = 0;
+            } else {
+                move = -toward;
+                if (stuckFrames_ > 3) jump = true;
+            }
+            fire = true;
         } else if (level && clear) {
             fire = true;
-            if (std::abs(dx) < 60.0f) move = -toward;           // keep some room
-            else if ((toward > 0) != facingRight) move = toward; // turn to face it
+            if ((toward > 0) != facingRight) move = toward; // turn to face it
         } else {
             // Not in line: go to it; climb when it is above, drop when it is below.
             move = std::abs(dx) > 10.0f ? toward : wanderDir_;
