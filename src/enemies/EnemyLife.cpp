@@ -38,7 +38,12 @@ void EnemyLife::onCreate() {
     shaderWhite = engine::render::Shader::find(engine::render::Shader::kSilhouetteName);
 }
 
-void EnemyLife::onEnable() { lifePoints = initialLifePoints; }
+void EnemyLife::onEnable() {
+    lifePoints = initialLifePoints;
+    // A copy put back in its pool mid-flash lost its pending reset with the switch-off: it
+    // would come out of the next portal white.
+    ResetColor();
+}
 
 void EnemyLife::takeDamage(float lifePointsLost, int direction) {
     if (isProtected) return;

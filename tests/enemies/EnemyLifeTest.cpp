@@ -55,6 +55,15 @@ TEST_F(EnemyLifeTest, AHitFlashesWhiteForATenthOfASecond) {
     EXPECT_EQ(shaderOf(f), Shader::Kind::Default);
 }
 
+TEST_F(EnemyLifeTest, AnEnemyKilledMidFlashComesBackFromItsPoolUnflashed) {
+    engine::SceneObject& f = flea();
+    lifeOf(f).takeDamage(1000.0f, 1);
+    tick(); // dies and goes back to its pool while still white
+    ASSERT_FALSE(f.activeSelf());
+    f.setActive(true); // the next portal takes it
+    EXPECT_EQ(shaderOf(f), Shader::Kind::Default);
+}
+
 TEST_F(EnemyLifeTest, AHitOnAPortalFlashesTheGateBelowIt) {
     engine::SceneObject* portal = release("Prefabs/Enemies/EnemySpawner", {84, 72});
     engine::SceneObject& gate = *portal->find("Gate");
