@@ -131,18 +131,33 @@ void PlayerBot::decide() {
                 jump = true;
                 move = 0;
             } else {
-                move = -toward;
-                if (stuckFrames_ > 3) jump = true;
+                // Backed into a wall: stand and shoot rather than jump onto it.
+                move = stuckFrames_ > 3 ? 0 : -toward;
+                if (move == 0 && (toward > 0) != facingRight) move = toward;
             }
             fire = true;
         } else if (level && clear) {
             fire = true;
             if ((toward > 0) != facingRight) move = toward; // turn to face it
+        } else if (dy > 14.0f) {
+            // Above: walkers come down sooner or later; wait for it off to one side.
+            move = std::abs(dx) < 56.0f ? -toward : 0;
+            if (move == 0 && (toward > 0) != facingRight) move = toward;
+            fire = false;
         } else {
-            // Not in line: go to it; climb when it is above, drop when it is below.
+            // Below or behind a wall: go to it (walking off ledges to drop down).
             move = std::abs(dx) > 10.0f ? toward : wanderDir_;
             fire = level && (toward > 0) == facingRight;
-            if (dy > 14.0f && std::abs(dx) < 90.0f && chance() < 0.15f) jump = true;
+        }
+        // Nothing may land on us: step out from under anything falling close above.
+        for (engine::SceneObject* o : e.findAllWithTag("Enemy")) {
+            const engine::Vec3 p = o->transform().position();
+            const float ox = p.x - me.x, oy = p.y - me.y;
+            if (std::abs(ox) < 26.0f && oy > 10.0f && oy < 90.0f) {
+                move = ox < 0.0f ? 1 : -1;
+                jump = false;
+                break;
+            }
         }
     }
     // Any enemy level with the gun and in front of it is worth a shot.
