@@ -203,6 +203,15 @@ void PlayerBot::decide() {
     }
     lastX_ = me.x;
 
+    // Never jump onto a slow walker close by: it is still there when we come down.
+    for (engine::SceneObject* o : e.findAllWithTag("Enemy")) {
+        const engine::Vec3 p = o->transform().position();
+        if (!isFast(*o) && std::abs(p.x - me.x) < 52.0f && p.y - me.y < 10.0f && p.y - me.y > -40.0f) {
+            jump = false;
+            break;
+        }
+    }
+
     hold(kLeft, move < 0);
     hold(kRight, move > 0);
     hold(kFire, fire);
