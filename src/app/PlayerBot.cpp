@@ -31,26 +31,26 @@ bool isFast(const engine::SceneObject& o) {
            n.find("Scorpion") != std::string::npos;
 }
 
-// The closest object tagged `tag` to `from`, weighting height so that targets on the
-// character's own level come first.
+// Keeps `o` in `best` when it is closer to `from`; height counts `heightWeight` times, so
+// targets on the character's own level come first.
+void consider(Target& best, engine::SceneObject& o, engine::Vec3 from, float heightWeight) {
+    const engine::Vec3 p = o.transform().position();
+    const float d = std::abs(p.x - from.x) + heightWeight * std::abs(p.y - from.y);
+    if (d < best.distance) best = {p, d, true, isFast(o)};
+}
+
+// The closest object tagged `tag` to `from`.
 Target nearest(std::string_view tag, engine::Vec3 from) {
     Target best;
-    for (engine::SceneObject* o : engine::Engine::instance().findAllWithTag(tag)) {
-        engine::Vec3 p = o->transform().position();
-        float d = std::abs(p.x - from.x) + 2.5f * std::abs(p.y - from.y);
-        if (d < best.distance) best = {p, d, true, isFast(*o)};
-    }
+    for (engine::SceneObject* o : engine::Engine::instance().findAllWithTag(tag)) consider(best, *o, from, 2.5f);
     return best;
 }
 
+// The closest weapon capsule lying free in the arena.
 Target nearestCapsule(engine::Vec3 from) {
     Target best;
     engine::Engine::instance().forEachObject([&](engine::SceneObject& o) {
-        if (o.parent() == nullptr && o.name().find("Capsule") != std::string::npos) {
-            engine::Vec3 p = o.transform().position();
-            float d = std::abs(p.x - from.x) + 2.0f * std::abs(p.y - from.y);
-            if (d < best.distance) best = {p, d, true};
-        }
+        if (o.parent() == nullptr && o.name().find("Capsule") != std::string::npos) consider(best, o, from, 2.0f);
         return true;
     });
     return best;
