@@ -59,7 +59,8 @@ Target nearestCapsule(engine::Vec3 from) {
 } // namespace
 
 PlayerBot::PlayerBot(std::uint64_t seed)
-    : state_(seed * 0x9E3779B97F4A7C15ull + 1), ground_(engine::Layers::table().mask({"Ground"})) {}
+    : state_(seed * 0x9E3779B97F4A7C15ull + 1), ground_(engine::Layers::table().mask({"Ground"})),
+      foresight_(ground_) {}
 
 float PlayerBot::chance() {
     state_ ^= state_ << 13;
@@ -209,6 +210,31 @@ void PlayerBot::decide() {
         if (!isFast(*o) && std::abs(p.x - me.x) < 52.0f && p.y - me.y < 10.0f && p.y - me.y > -40.0f) {
             jump = false;
             break;
+        }
+    }
+
+    // Last, the look ahead: when the plan runs into an enemy, take the safest way that stays
+    // closest to it.
+    if (foresight_.observe(*player)) {
+        const bool canJump = foresight_.canJump() && jumpCooldown_ == 0;
+        jump = jump && canJump;
+        if (foresight_.bestDanger(move, jump) > 0) {
+            int bestKey = std::numeric_limits<int>::max();
+            int bestMove = move;
+            bool bestJump = jump;
+            for (int m : {move, -1, 0, 1}) {
+                for (bool j : {jump, !jump}) {
+                    if (j && !canJump) continue;
+                    const int key = foresight_.bestDanger(m, j) * 4 + (m != move ? 2 : 0) + (j != jump ? 1 : 0);
+                    if (key < bestKey) {
+                        bestKey = key;
+                        bestMove = m;
+                        bestJump = j;
+                    }
+                }
+            }
+            move = bestMove;
+            jump = bestJump;
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "app/BotForesight.h"
 #include "engine/Layers.h"
 #include "engine/System.h"
 #include "engine/Vec3.h"
@@ -26,6 +27,7 @@ private:
 
     std::uint64_t state_;
     engine::LayerMask ground_;
+    BotForesight foresight_;
     int heldMask_ = 0;       // which of the bot's keys are down
     int jumpCooldown_ = 0;   // frames until the bot may jump again
     int startCooldown_ = 0;  // frames until it presses start again
