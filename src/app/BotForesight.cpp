@@ -19,6 +19,7 @@ constexpr float kStep = 1.0f / 30.0f;
 constexpr float kMargin = 3.0f;     // room kept round the character, world units
 constexpr float kSkin = 0.5f;
 constexpr float kEnemyGravity = -900.0f;
+constexpr float kFloorSearch = 400.0f;
 constexpr float kTeleport = 40.0f;  // a bigger jump in a frame is a pooled copy put elsewhere
 
 using engine::Vec2;
@@ -86,6 +87,12 @@ bool BotForesight::observe(engine::SceneObject& player) {
                 if (std::abs(moved.x) < kTeleport && std::abs(moved.y) < kTeleport) b.velocity = moved / dt;
             }
             b.falling = std::abs(b.velocity.y) > 1.0f && !tag.starts_with("EnemyAmmo");
+            if (b.falling) {
+                // It comes down on whatever is under it, not through it.
+                const Vec2 feet{b.centre.x, b.centre.y - b.half.y + kSkin};
+                auto floor = engine::physics::Physics2D::raycast(feet, {0.0f, -1.0f}, kFloorSearch, ground_);
+                b.floorY = floor ? floor.point.y + b.half.y : -kFloorSearch;
+            }
             seen[o] = now;
             threats_.push_back(b);
         }
@@ -156,7 +163,7 @@ int BotForesight::danger(int move, bool jump, int commitSteps, int thenMove) con
         const Vec2 me = b.pos + boxOffset_;
         for (const Box& threat : threats_) {
             Vec2 at = threat.centre + threat.velocity * t;
-            if (threat.falling) at.y += 0.5f * kEnemyGravity * t * t;
+            if (threat.falling) at.y = std::max(at.y + 0.5f * kEnemyGravity * t * t, threat.floorY);
             if (std::abs(at.x - me.x) < threat.half.x + boxHalf_.x + kMargin &&
                 std::abs(at.y - me.y) < threat.half.y + boxHalf_.y + kMargin)
                 return kSteps + 1 - k;

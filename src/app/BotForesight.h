@@ -41,6 +41,8 @@ private:
         engine::Vec2 half;
         engine::Vec2 velocity;
         bool falling = false;
+        float floorY = 0.0f; // lowest centre height a falling one reaches
+
     };
     struct Body {
         engine::Vec2 pos;

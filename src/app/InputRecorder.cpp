@@ -13,7 +13,7 @@ struct Control {
     Key key;
 };
 constexpr Control kControls[] = {{"left", Key::Left}, {"right", Key::Right}, {"jump", Key::Up}, {"fire", Key::X},
-                                 {"pause", Key::Escape}};
+                                 {"pause", Key::Escape}, {"enter", Key::Enter}};
 
 } // namespace
 

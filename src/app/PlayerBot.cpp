@@ -31,6 +31,8 @@ bool isFast(const engine::SceneObject& o) {
            n.find("Scorpion") != std::string::npos;
 }
 
+bool isPortal(const engine::SceneObject& o) { return o.name().find("EnemySpawner") != std::string::npos; }
+
 // Keeps `o` in `best` when it is closer to `from`; height counts `heightWeight` times, so
 // targets on the character's own level come first.
 void consider(Target& best, engine::SceneObject& o, engine::Vec3 from, float heightWeight) {
@@ -39,10 +41,11 @@ void consider(Target& best, engine::SceneObject& o, engine::Vec3 from, float hei
     if (d < best.distance) best = {p, d, true, isFast(o)};
 }
 
-// The closest object tagged `tag` to `from`.
-Target nearest(std::string_view tag, engine::Vec3 from) {
+// The closest object tagged `tag` to `from`; portals only when `portals` is set.
+Target nearest(std::string_view tag, engine::Vec3 from, bool portals = true) {
     Target best;
-    for (engine::SceneObject* o : engine::Engine::instance().findAllWithTag(tag)) consider(best, *o, from, 2.5f);
+    for (engine::SceneObject* o : engine::Engine::instance().findAllWithTag(tag))
+        if (portals || !isPortal(*o)) consider(best, *o, from, 2.5f);
     return best;
 }
 
@@ -93,6 +96,12 @@ void PlayerBot::decide() {
     engine::SceneObject* map = e.findWithTag("Map");
     auto* manager = map ? map->getComponent<hivebreak::ChallengeManager>() : nullptr;
     engine::SceneObject* player = e.findWithTag("Player");
+    if (manager && manager->isGameDone && manager->unlockPanel && manager->unlockPanel->activeSelf() &&
+        startCooldown_ == 0) {
+        // A new item on show: continue to the end panel as a player would.
+        input.tapKey(Key::Enter);
+        startCooldown_ = 15;
+    }
     if (!manager || !player || manager->isGameDone) {
         hold(kLeft, false);
         hold(kRight, false);
@@ -110,7 +119,10 @@ void PlayerBot::decide() {
 
     const engine::Vec3 me = player->transform().position();
     const bool facingRight = player->transform().localScale().x < 0.0f;
-    Target enemy = nearest("Enemy", me);
+    // Walkers first; with every round counted, a portal is not worth them.
+    const bool ammoCounts = manager->selectedMode == hivebreak::ChallengeManager::LevelMode::AmmoLimit;
+    Target enemy = nearest("Enemy", me, false);
+    if (!enemy.found && !ammoCounts) enemy = nearest("Enemy", me);
     Target orb = nearest("Orb", me);
     Target capsule = nearestCapsule(me);
 
@@ -160,9 +172,14 @@ void PlayerBot::decide() {
                 break;
             }
         }
+        // Every round counts: fire only on a clear line at the target we face.
+        if (ammoCounts && fire) {
+            if (!clear || std::abs(dy) >= 14.0f) fire = false;
+            else if ((toward > 0) != facingRight) move = toward; // turn first; the shots follow
+        }
     }
     // Any enemy level with the gun and in front of it is worth a shot.
-    if (!fire && manager->selectedMode != hivebreak::ChallengeManager::LevelMode::AmmoLimit) {
+    if (!fire && !ammoCounts) {
         for (engine::SceneObject* o : e.findAllWithTag("Enemy")) {
             const engine::Vec3 p = o->transform().position();
             if (std::abs(p.y - me.y) < 16.0f && ((p.x > me.x) == facingRight) && std::abs(p.x - me.x) < 320.0f) {

@@ -10,8 +10,9 @@ namespace app {
 
 // The built-in player: it plays a mission through the same keys a player presses (run, jump,
 // fire, start), deciding once per frame from what is on the screen. It faces and shoots the
-// nearest enemy at its height, jumps away from enemies that come close, collects capsules
-// and orbs, and climbs toward targets above it. Good enough to clear gentle missions on some
+// nearest walker at its height, backs away from slow ones and jumps fast ones, collects
+// capsules and orbs, and looks a little ahead along its way (BotForesight) to step round
+// anything it would run, fall or jump into. Good enough to clear most jungle missions on some
 // seeds and to lose on others.
 class PlayerBot : public engine::System {
 public:

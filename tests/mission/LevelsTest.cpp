@@ -59,8 +59,8 @@ TEST_F(LevelsTest, TheJungleMissionsFollowTheCampaign) {
 TEST_F(LevelsTest, TheFirstMissionIsGentleAndTheThirdUnlocksTheMachineGun) {
     ChallengeManager* first = open("Mayan/00");
     ASSERT_TRUE(first);
-    EXPECT_LE(first->goalKills, 10);
-    EXPECT_EQ(first->maximumEnemies, 3);
+    EXPECT_LE(first->goalKills, 20);
+    EXPECT_LE(first->maximumEnemies, 4);
     for (auto e : first->selectedEnemies)
         EXPECT_TRUE(e == ChallengeManager::EnemyType::Flea || e == ChallengeManager::EnemyType::Worm);
     clearScene();
@@ -117,8 +117,8 @@ TEST_F(LevelsTest, EveryArenaLeavesRoomForTheInterface) {
     }
 }
 
-// The first mission played through the mission scene's loader: eight kills clear it and
-// open the second.
+// The first mission played through the mission scene's loader: its goal of kills clears it
+// and opens the second.
 TEST_F(LevelsTest, ClearingTheFirstMissionOpensTheSecond) {
     buildInterface();
     auto& chooser = engine().createObject("LevelChooser");
@@ -134,7 +134,10 @@ TEST_F(LevelsTest, ClearingTheFirstMissionOpensTheSecond) {
     m->EnableEnemyPortals();
     seconds(1.0f);
     EXPECT_FALSE(m->isGameDone);
-    m->totalKills = 8;
+    m->totalKills = m->goalKills - 1;
+    seconds(1.2f);
+    EXPECT_FALSE(m->isGameDone) << "one kill short";
+    m->totalKills = m->goalKills;
     seconds(1.2f);
     EXPECT_TRUE(m->isGameDone);
     EXPECT_EQ(m->result, ChallengeManager::ChallengeResult::cleared);

@@ -34,20 +34,53 @@ protected:
     }
 };
 
-TEST_F(MissionScenario, TheFirstJungleMissionIsClearedAndOpensTheNextOne) {
-    ChallengeManager* m = play("Mayan/00", "Mayan00.txt", 30 * 240);
+// The bot's recorded runs of the first four jungle missions: three wins and a death.
+struct RecordedRun {
+    const char* level;
+    const char* script;
+    bool cleared;
+    const char* opens;  // the level a win leaves open (a defeat must not)
+    const char* weapon; // a weapon unlocked by the win, or nullptr
+    friend void PrintTo(const RecordedRun& r, std::ostream* os) { *os << r.level; }
+};
+
+class RecordedJungleRun : public MissionScenario, public ::testing::WithParamInterface<RecordedRun> {};
+
+TEST_P(RecordedJungleRun, EndsWithItsResultUnlocksAndStatistics) {
+    const RecordedRun& c = GetParam();
+    ChallengeManager* m = play(c.level, c.script, 30 * 240);
     ASSERT_TRUE(m);
     EXPECT_TRUE(m->isGameDone);
-    EXPECT_EQ(m->result, ChallengeManager::ChallengeResult::cleared);
-    EXPECT_GE(m->totalKills, m->goalKills);
-    EXPECT_FALSE(m->isGameFailed) << "the character lived to leave by teleport";
     auto& prefs = platform::PreferenceStore::instance();
-    EXPECT_EQ(prefs.getInt("Mayan/01"), 1);
     EXPECT_EQ(prefs.getInt(hivebreak::StatsUtil::enemyKills), m->totalKills);
     EXPECT_EQ(prefs.getInt(hivebreak::StatsUtil::shotsFired), m->ammoUsed);
-    EXPECT_EQ(prefs.getInt(hivebreak::StatsUtil::deaths), 0);
     EXPECT_GT(m->ammoUsed, 0);
+    if (c.cleared) {
+        EXPECT_EQ(m->result, ChallengeManager::ChallengeResult::cleared);
+        EXPECT_FALSE(m->isGameFailed) << "the character lived to leave by teleport";
+        if (m->selectedMode != ChallengeManager::LevelMode::Survival) {
+            EXPECT_GE(m->totalKills, m->goalKills);
+        }
+        EXPECT_EQ(prefs.getInt(c.opens), 1);
+        EXPECT_EQ(prefs.getInt(hivebreak::StatsUtil::deaths), 0);
+    } else {
+        EXPECT_EQ(m->result, ChallengeManager::ChallengeResult::played);
+        EXPECT_TRUE(m->isGameFailed);
+        EXPECT_LT(m->totalKills, m->goalKills);
+        EXPECT_FALSE(prefs.hasKey(c.opens)) << "a defeat opens nothing";
+        EXPECT_EQ(prefs.getInt(hivebreak::StatsUtil::deaths), 1);
+    }
+    if (c.weapon) {
+        EXPECT_EQ(prefs.getInt(c.weapon), 1);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Jungle, RecordedJungleRun,
+                         ::testing::Values(RecordedRun{"Mayan/00", "Mayan00.txt", true, "Mayan/01", nullptr},
+                                           RecordedRun{"Mayan/01", "Mayan01.txt", false, "Mayan/02", nullptr},
+                                           RecordedRun{"Mayan/02", "Mayan02.txt", true, "Mayan/03", "Machinegun"},
+                                           RecordedRun{"Mayan/03", "Mayan03.txt", true, "Mayan/04", nullptr}),
+                         [](const auto& info) { return std::string(info.param.script).substr(0, 7); });
 
 } // namespace
 } // namespace hbtest

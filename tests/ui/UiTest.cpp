@@ -180,6 +180,22 @@ TEST_F(UiTest, KeyboardNavigationFollowsTheLayout) {
     EXPECT_EQ(probe->calls.back(), "play");
 }
 
+TEST_F(UiTest, EnterWithNothingSelectedPressesTheDefaultControl) {
+    events().setSelected(nullptr);
+    Input::instance().tapKey(Key::Enter);
+    tick();
+    EXPECT_EQ(selectedName(), "Play");
+    ASSERT_FALSE(probe->calls.empty());
+    EXPECT_EQ(probe->calls.back(), "play");
+    // A default control that is hidden answers nothing.
+    probe->calls.clear();
+    events().setSelected(nullptr);
+    events().firstSelected.get()->setActive(false);
+    Input::instance().tapKey(Key::Enter);
+    tick();
+    EXPECT_TRUE(probe->calls.empty());
+}
+
 TEST_F(UiTest, HeldDirectionsRepeatAfterADelayInRealTime) {
     engine().time().setTimeScale(0.0f); // a paused game still moves its menus
     Input::instance().pressKey(Key::Down);

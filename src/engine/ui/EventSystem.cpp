@@ -146,7 +146,13 @@ void EventSystem::move(MoveDirection direction) {
 void EventSystem::submit() {
     if (!sendNavigationEvents) return;
     SceneObject* sel = selected();
-    if (!sel || !sel->activeInHierarchy()) return;
+    if (!sel || !sel->activeInHierarchy()) {
+        // Nothing selected yet: the menu's first control is the default one and answers.
+        SceneObject* first = firstSelected.get();
+        if (!first || !first->activeInHierarchy()) return;
+        setSelected(first);
+        sel = first;
+    }
     if (auto* s = sel->getComponent<Selectable>(); s && s->isActiveAndEnabled() && s->isInteractable()) s->onSubmit();
 }
 
