@@ -172,6 +172,20 @@ int BotForesight::danger(int move, bool jump, int commitSteps, int thenMove) con
     return 0;
 }
 
+bool BotForesight::landing(int move, engine::Vec2& at) const {
+    if (!ready_) return false;
+    Body b = start_;
+    constexpr int kJumpSteps = 30; // a full jump and a short fall, 1 s
+    for (int k = 1; k <= kJumpSteps; ++k) {
+        step(b, move, k == 1, kStep);
+        if (k > 2 && b.grounded) {
+            at = b.pos;
+            return true;
+        }
+    }
+    return false;
+}
+
 int BotForesight::bestDanger(int move, bool jump) const {
     int best = danger(move, jump, kSteps, move);
     constexpr int kCommit = 6;

@@ -31,6 +31,10 @@ public:
     // ahead, else higher the sooner.
     int danger(int move, bool jump, int commitSteps, int thenMove) const;
 
+    // Where the character comes to stand after jumping now and running `move`; false when it
+    // is still in the air at the end of a jump's length.
+    bool landing(int move, engine::Vec2& at) const;
+
     // The lowest danger() of holding the choice for the whole look ahead, or of holding it
     // briefly and then going any way.
     int bestDanger(int move, bool jump) const;

@@ -87,6 +87,25 @@ void PlayerBot::hold(int key, bool down) {
 
 void PlayerBot::lateFrame() { decide(); }
 
+bool PlayerBot::climbing(engine::Vec3 target, engine::Vec3 me, int& move, bool& jump) {
+    if (jumpCooldown_ > 0 || !foresight_.canJump()) return false;
+    float bestGap = std::numeric_limits<float>::max();
+    for (int m : {-1, 1}) {
+        engine::Vec2 landing;
+        if (!foresight_.landing(m, landing)) continue;
+        // Higher than now, and not above the target's own level.
+        if (landing.y < me.y + 20.0f || landing.y > target.y + 10.0f) continue;
+        const float gap = std::abs(landing.x - target.x) + 2.0f * std::abs(landing.y - target.y);
+        if (gap < bestGap) {
+            bestGap = gap;
+            move = m;
+        }
+    }
+    if (bestGap == std::numeric_limits<float>::max()) return false;
+    jump = true;
+    return true;
+}
+
 void PlayerBot::decide() {
     engine::Engine& e = engine::Engine::instance();
     engine::input::Input& input = engine::input::Input::instance();
@@ -117,6 +136,7 @@ void PlayerBot::decide() {
         return;
     }
 
+    const bool seeing = foresight_.observe(*player);
     const engine::Vec3 me = player->transform().position();
     const bool facingRight = player->transform().localScale().x < 0.0f;
     // Walkers first; with every round counted, a portal is not worth them.
@@ -153,10 +173,17 @@ void PlayerBot::decide() {
             fire = true;
             if ((toward > 0) != facingRight) move = toward; // turn to face it
         } else if (dy > 14.0f) {
-            // Above: walkers come down sooner or later; wait for it off to one side.
-            move = std::abs(dx) < 56.0f ? -toward : 0;
-            if (move == 0 && (toward > 0) != facingRight) move = toward;
+            // Above: climb to it by a jump that lands higher up; else most walkers come down
+            // sooner or later, so wait for it off to one side.
             fire = false;
+            if (climbing(enemy.at, me, move, jump)) {
+                // move and jump are set
+            } else if (std::abs(dx) > 80.0f) {
+                move = toward;
+            } else {
+                move = std::abs(dx) < 56.0f ? -toward : 0;
+                if (move == 0 && (toward > 0) != facingRight) move = toward;
+            }
         } else {
             // Below or behind a wall: go to it (walking off ledges to drop down).
             move = std::abs(dx) > 10.0f ? toward : wanderDir_;
@@ -232,7 +259,7 @@ void PlayerBot::decide() {
 
     // Last, the look ahead: when the plan runs into an enemy, take the safest way that stays
     // closest to it.
-    if (foresight_.observe(*player)) {
+    if (seeing) {
         const bool canJump = foresight_.canJump() && jumpCooldown_ == 0;
         jump = jump && canJump;
         if (foresight_.bestDanger(move, jump) > 0) {

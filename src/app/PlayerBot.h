@@ -23,6 +23,8 @@ public:
 
 private:
     void decide();
+    // A jump now that lands on something higher, toward `target`: sets `move` and `jump`.
+    bool climbing(engine::Vec3 target, engine::Vec3 me, int& move, bool& jump);
     void hold(int key, bool down);
     float chance();
 
