@@ -38,6 +38,9 @@ void PlayerController::onStart() {
 }
 
 void PlayerController::onFrame() {
+    // The press that starts the mission (any button, Start and Enter too) must not pause it.
+    startedThisFrame_ = !wasPlaying_;
+    wasPlaying_ = manager && manager->isGamePlaying;
     if (!manager || !manager->isGamePlaying) return;
     platform::GamepadInput& pads = platform::GamepadInput::instance();
     if (pads.deviceCount() < 1) return;
@@ -63,7 +66,7 @@ void PlayerController::gamepadInput() {
         return;
     }
     const platform::GamepadDevice& device = platform::GamepadInput::instance().activeDevice();
-    if (device.pressed(platform::PadButton::Menu)) setPause();
+    if (device.pressed(platform::PadButton::Menu) && !startedThisFrame_) setPause();
 
     if (device.held(platform::PadDirection::Right)) {
         if (unlockMove()) playerScript->MoveRight();

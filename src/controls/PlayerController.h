@@ -30,6 +30,9 @@ public:
 private:
     bool findPlayer();
     bool unlockMove();
+
+    bool wasPlaying_ = false;       // the mission was playing at this controller's last frame
+    bool startedThisFrame_ = false; // it started since then
 };
 
 } // namespace hivebreak

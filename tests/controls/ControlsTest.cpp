@@ -114,7 +114,12 @@ TEST_F(Controls, GamepadRunsJumpsAndPausesOnlyWhilePlaying) {
     pads.setVirtualButton(pad, PadButton::Menu, false);
     tick();
     EXPECT_EQ(pause->opened, 0) << "no pause before play";
-    manager->isGamePlaying = true;
+    manager->isGamePlaying = true; // started by this very press
+    pads.setVirtualButton(pad, PadButton::Menu, true);
+    tick();
+    pads.setVirtualButton(pad, PadButton::Menu, false);
+    tick();
+    EXPECT_EQ(pause->opened, 0) << "the press that starts the mission does not also pause it";
     pads.setVirtualButton(pad, PadButton::Menu, true);
     tick();
     EXPECT_EQ(pause->opened, 1);

@@ -1,4 +1,6 @@
 #include "GameFixture.h"
+#include "app/MissionLauncher.h"
+#include "engine/input/Input.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -59,6 +61,23 @@ TEST_F(MissionPanelsFlowTest, DeathInAMissionShowsTheEndPanelWithoutNextMission)
     EXPECT_FLOAT_EQ(row->getComponent<engine::ui::HorizontalLayoutGroup>()->spacing, 120.0f);
     EXPECT_TRUE(animatorAt("Panels/EndScreen/EndMessage")->isPlaying("EndMessageVictorySlideIn"))
         << "the result banner comes in with the panel when no character is left to bring it";
+}
+
+TEST_F(MissionPanelsFlowTest, EnterStartsTheMissionWithoutPausingItAndThenPauses) {
+    ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
+    seconds(1.5f);
+    engine::SceneObject* map = engine().findWithTag("Map");
+    ASSERT_NE(map, nullptr);
+    manager = map->getComponent<hivebreak::ChallengeManager>();
+    ASSERT_FALSE(manager->isGamePlaying) << "the brief waits for a button";
+    auto& in = engine::input::Input::instance();
+    in.tapKey(engine::input::Key::Enter); // "any button", and the pause key too
+    seconds(0.5f);
+    EXPECT_TRUE(manager->isGamePlaying);
+    EXPECT_FALSE(manager->isGamePaused) << "the starting press does not also pause";
+    in.tapKey(engine::input::Key::Enter);
+    seconds(0.5f);
+    EXPECT_TRUE(manager->isGamePaused);
 }
 
 TEST_F(MissionPanelsFlowTest, EndlessRecordIsStoredAndPostedToTheJungleBoard) {
