@@ -196,6 +196,19 @@ TEST_F(UiTest, EnterWithNothingSelectedPressesTheDefaultControl) {
     EXPECT_TRUE(probe->calls.empty());
 }
 
+TEST_F(UiTest, AControlShownMidFrameWearsItsStateColourAtOnce) {
+    engine::SceneObject& play = at("Column/Play");
+    auto* button = play.getComponent<Button>();
+    Graphic* fill = button->targetGraphic ? button->targetGraphic.get() : play.getComponent<Graphic>();
+    ASSERT_NE(fill, nullptr);
+    events().setSelected(nullptr);
+    button->normalColor = engine::Rgba{0.25f, 0.25f, 0.3f, 1.0f};
+    play.setActive(false);
+    fill->tint = engine::Rgba{1.0f, 1.0f, 1.0f, 1.0f};
+    play.setActive(true); // no frame in between: it is drawn like this
+    EXPECT_EQ(fill->tint, button->normalColor);
+}
+
 TEST_F(UiTest, HeldDirectionsRepeatAfterADelayInRealTime) {
     engine().time().setTimeScale(0.0f); // a paused game still moves its menus
     Input::instance().pressKey(Key::Down);

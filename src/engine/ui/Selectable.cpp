@@ -93,6 +93,8 @@ void Selectable::onPointerClick(const PointerEvent&) {
     if (isInteractable()) onSubmit();
 }
 
+void Selectable::onEnable() { onLateFrame(); }
+
 void Selectable::onDisable() {
     hovered_ = 0;
     pressedBy_ = 0;

@@ -52,6 +52,8 @@ public:
     void onPointerClick(const PointerEvent&) override;
     void onSelect() override { selected_ = true; }
     void onDeselect() override { selected_ = false; }
+    // Shown: the state colour at once, so a panel's controls never show untinted for a frame.
+    void onEnable() override;
     void onDisable() override;
     void onLateFrame() override;
 

@@ -13,6 +13,7 @@ void Toggle::describe(ClassBuilder<Toggle>& c) {
 }
 
 void Toggle::onEnable() {
+    Selectable::onEnable();
     if (SceneObject* g = graphic.get()) g->setActive(isOn);
     if (isOn && group) group->notifyOn(*this);
 }
