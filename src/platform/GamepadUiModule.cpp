@@ -28,7 +28,8 @@ void GamepadUiModule::process(engine::ui::EventSystem& events) {
         // Up is also the keyboard's jump button; in menus it only moves.
         using engine::input::Key;
         const auto& kb = engine::input::Input::instance().keyboard();
-        if (kb.pressed(Key::Enter) || kb.pressed(Key::KeypadEnter) || kb.pressed(Key::Space)) events.submit();
+        if (kb.pressed(Key::Enter) || kb.pressed(Key::KeypadEnter)) events.submit(true);
+        else if (kb.pressed(Key::Space)) events.submit();
         if (kb.pressed(Key::Escape)) events.cancel();
         return;
     }

@@ -182,6 +182,10 @@ TEST_F(UiTest, KeyboardNavigationFollowsTheLayout) {
 
 TEST_F(UiTest, EnterWithNothingSelectedPressesTheDefaultControl) {
     events().setSelected(nullptr);
+    Input::instance().tapKey(Key::Space); // a jump key too: it presses only what is selected
+    tick();
+    EXPECT_EQ(selectedName(), "nothing");
+    EXPECT_TRUE(probe->calls.empty());
     Input::instance().tapKey(Key::Enter);
     tick();
     EXPECT_EQ(selectedName(), "Play");

@@ -143,12 +143,12 @@ void EventSystem::move(MoveDirection direction) {
     if (Selectable* next = s->findSelectable(direction)) setSelected(&next->object());
 }
 
-void EventSystem::submit() {
+void EventSystem::submit(bool orDefault) {
     if (!sendNavigationEvents) return;
     SceneObject* sel = selected();
     if (!sel || !sel->activeInHierarchy()) {
         // Nothing selected yet: the menu's first control is the default one and answers.
-        SceneObject* first = firstSelected.get();
+        SceneObject* first = orDefault ? firstSelected.get() : nullptr;
         if (!first || !first->activeInHierarchy()) return;
         setSelected(first);
         sel = first;

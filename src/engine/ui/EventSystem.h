@@ -41,7 +41,9 @@ public:
     void cancelPointer(std::int64_t id);
     // Modules: navigation, only while sendNavigationEvents is on.
     void move(MoveDirection direction);
-    void submit();
+    // `orDefault`: with nothing selected, the first selected control (when shown) is
+    // selected and pressed; Enter does this, Space (also a jump key) does not.
+    void submit(bool orDefault = false);
     void cancel();
 
     void onStart() override;

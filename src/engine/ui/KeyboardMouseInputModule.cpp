@@ -30,7 +30,8 @@ void KeyboardMouseInputModule::process(EventSystem& events) {
         break;
     }
     if (auto m = repeater_.update(held, fresh, Engine::instance().time().unscaledDeltaTime())) events.move(*m);
-    if (kb.pressed(Key::Enter) || kb.pressed(Key::KeypadEnter) || kb.pressed(Key::Space)) events.submit();
+    if (kb.pressed(Key::Enter) || kb.pressed(Key::KeypadEnter)) events.submit(true);
+    else if (kb.pressed(Key::Space)) events.submit();
     if (kb.pressed(Key::Escape)) events.cancel();
 }
 
