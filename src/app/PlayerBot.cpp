@@ -176,13 +176,13 @@ void PlayerBot::decide() {
             // Above: climb to it by a jump that lands higher up; else most walkers come down
             // sooner or later, so wait for it off to one side.
             fire = false;
-            if (climbing(enemy.at, me, move, jump)) {
-                // move and jump are set
-            } else if (std::abs(dx) > 80.0f) {
-                move = toward;
-            } else {
-                move = std::abs(dx) < 56.0f ? -toward : 0;
-                if (move == 0 && (toward > 0) != facingRight) move = toward;
+            if (!climbing(enemy.at, me, move, jump)) {
+                if (std::abs(dx) > 80.0f) {
+                    move = toward;
+                } else {
+                    move = std::abs(dx) < 56.0f ? -toward : 0;
+                    if (move == 0 && (toward > 0) != facingRight) move = toward;
+                }
             }
         } else {
             // Below or behind a wall: go to it (walking off ledges to drop down).
