@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ObjectLoader.h"
+#include "JsonTemplate.h"
 #include "engine/Template.h"
 #include "engine/audio/AudioSetup.h"
 
@@ -34,15 +35,7 @@ protected:
     void tick(float dt = 1.0f / 30.0f) { engine_->tick(dt); }
     void ticks(int n, float dt = 1.0f / 30.0f) { for (int i = 0; i < n; ++i) engine_->tick(dt); }
     // A template built from JSON text; fails the test on a load error.
-    std::shared_ptr<engine::Template> templateFrom(const std::string& json) {
-        auto parsed = engine::parseJson(json, "test.json");
-        EXPECT_TRUE(parsed.ok()) << (parsed.ok() ? "" : parsed.error().describe());
-        if (!parsed) return nullptr;
-        auto tree = engine::ObjectLoader::readTree(parsed.value(), "test.json", &engine_->resources());
-        EXPECT_TRUE(tree.ok()) << (tree.ok() ? "" : tree.error().describe());
-        if (!tree) return nullptr;
-        return std::make_shared<engine::Template>(tree.value(), "");
-    }
+    std::shared_ptr<engine::Template> templateFrom(const std::string& json) { return templateFromJson(*engine_, json); }
 
     engine::Log::Capture log;
 

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
+#include "JsonTemplate.h"
 #include "platform/PreferenceStore.h"
 
 namespace hbtest {
@@ -49,6 +50,8 @@ protected:
         EXPECT_TRUE(t.ok()) << (t.ok() ? "" : t.error().describe());
         return t.ok() ? t.value() : nullptr;
     }
+    // A template built from JSON text on the real assets; fails the test on a load error.
+    std::shared_ptr<engine::Template> templateFrom(const std::string& json) { return templateFromJson(*engine_, json); }
     // A copy of a real template in the active scene at `at`.
     engine::SceneObject* spawn(const std::string& path, engine::Vec3 at = {}) {
         auto t = prefab(path);

@@ -24,8 +24,8 @@ constexpr float kTeleport = 40.0f;  // a bigger jump in a frame is a pooled copy
 
 using engine::Vec2;
 
-// The hurting box of an enemy or shot: its box or circle collider, scaled.
-bool hurtBox(const engine::SceneObject& o, Vec2& centre, Vec2& half) {
+// The hurting box of an enemy or shot: its box or circle collider, scaled (else a small box).
+void hurtBox(const engine::SceneObject& o, Vec2& centre, Vec2& half) {
     const engine::Vec3 p = o.transform().position();
     const engine::Vec3 s = o.transform().lossyScale();
     const float sx = std::abs(s.x), sy = std::abs(s.y);
@@ -33,17 +33,16 @@ bool hurtBox(const engine::SceneObject& o, Vec2& centre, Vec2& half) {
         const float ox = s.x < 0.0f ? -box->offset.x : box->offset.x;
         centre = {p.x + ox * sx, p.y + box->offset.y * sy};
         half = {box->size.x * 0.5f * sx, box->size.y * 0.5f * sy};
-        return true;
+        return;
     }
     if (auto* circle = o.getComponent<engine::physics::CircleCollider2D>()) {
         const float ox = s.x < 0.0f ? -circle->offset.x : circle->offset.x;
         centre = {p.x + ox * sx, p.y + circle->offset.y * sy};
         half = {circle->radius * sx, circle->radius * sy};
-        return true;
+        return;
     }
     centre = {p.x, p.y};
     half = {5.0f, 5.0f};
-    return true;
 }
 
 } // namespace
@@ -79,7 +78,7 @@ bool BotForesight::observe(engine::SceneObject& player) {
     for (std::string_view tag : {"Enemy", "EnemyAmmo"}) {
         for (engine::SceneObject* o : e.findAllWithTag(tag)) {
             Box b;
-            if (!hurtBox(*o, b.centre, b.half)) continue;
+            hurtBox(*o, b.centre, b.half);
             const engine::Vec3 at = o->transform().position();
             const Vec2 now{at.x, at.y};
             if (auto it = lastSeen_.find(o); it != lastSeen_.end() && dt > 0.0f) {

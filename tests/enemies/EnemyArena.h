@@ -61,11 +61,7 @@ protected:
 
     // A template from JSON text, on the real assets.
     std::shared_ptr<engine::Template> levelFrom(const std::string& json) {
-        auto parsed = engine::parseJson(json, "level.json");
-        EXPECT_TRUE(parsed.ok());
-        auto tree = engine::ObjectLoader::readTree(parsed.value(), "level.json", &engine().resources());
-        EXPECT_TRUE(tree.ok()) << (tree.ok() ? "" : tree.error().describe());
-        return std::make_shared<engine::Template>(tree.value(), "");
+        return templateFromJson(engine(), json, "level.json");
     }
 
     // A copy of a real template taken the way portals take them (switched on from its pool).

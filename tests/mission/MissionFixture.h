@@ -49,16 +49,6 @@ protected:
         }
     }
 
-    std::shared_ptr<engine::Template> templateFrom(const std::string& json) {
-        auto parsed = engine::parseJson(json, "test.json");
-        EXPECT_TRUE(parsed.ok()) << (parsed.ok() ? "" : parsed.error().describe());
-        if (!parsed) return nullptr;
-        auto tree = engine::ObjectLoader::readTree(parsed.value(), "test.json", &engine().resources());
-        EXPECT_TRUE(tree.ok()) << (tree.ok() ? "" : tree.error().describe());
-        if (!tree) return nullptr;
-        return std::make_shared<engine::Template>(tree.value(), "");
-    }
-
     static std::shared_ptr<engine::anim::AnimationController> statesNamed(std::vector<std::string> names) {
         std::vector<engine::anim::AnimationState> states;
         for (auto& n : names) {

@@ -51,14 +51,8 @@ protected:
 
     // A live copy of an object tree written as JSON.
     engine::SceneObject* build(const std::string& json) {
-        auto parsed = engine::parseJson(json, "arena.json");
-        EXPECT_TRUE(parsed.ok()) << (parsed.ok() ? "" : parsed.error().describe());
-        if (!parsed) return nullptr;
-        auto tree = engine::ObjectLoader::readTree(parsed.value(), "arena.json", &engine().resources());
-        EXPECT_TRUE(tree.ok()) << (tree.ok() ? "" : tree.error().describe());
-        if (!tree) return nullptr;
-        engine::Template t(tree.value(), "");
-        return &engine().instantiate(t);
+        auto t = templateFromJson(engine(), json, "arena.json");
+        return t ? &engine().instantiate(*t) : nullptr;
     }
 
     // The character from its template, standing on the floor at x.

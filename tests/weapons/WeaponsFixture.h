@@ -61,13 +61,9 @@ protected:
 
     // An object built from JSON text at `at`.
     engine::SceneObject* make(const std::string& json, engine::Vec3 at = {}) {
-        auto parsed = engine::parseJson(json, "stage.json");
-        EXPECT_TRUE(parsed.ok()) << (parsed.ok() ? "" : parsed.error().describe());
-        if (!parsed) return nullptr;
-        auto tree = engine::ObjectLoader::readTree(parsed.value(), "stage.json", &engine().resources());
-        EXPECT_TRUE(tree.ok()) << (tree.ok() ? "" : tree.error().describe());
-        if (!tree) return nullptr;
-        made_.push_back(std::make_shared<engine::Template>(tree.value(), ""));
+        auto t = templateFromJson(engine(), json, "stage.json");
+        if (!t) return nullptr;
+        made_.push_back(t);
         return &engine().instantiate(*made_.back(), at, {});
     }
 
