@@ -56,8 +56,7 @@ void PlayerScript::describe(engine::ClassBuilder<PlayerScript>& c) {
 
 void PlayerScript::findPartners() {
     engine::Engine& e = engine::Engine::instance();
-    if (!manager)
-        if (auto* map = e.findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    if (!manager) manager = ChallengeManager::find();
     if (!msgSystem)
         if (auto* canvas = e.findWithTag("MessageCanvas")) msgSystem = canvas->getComponent<MessageSystem>();
     if (!hud)

@@ -29,7 +29,7 @@ void RocketScript::describe(engine::ClassBuilder<RocketScript>& c) {
 
 void RocketScript::onCreate() {
     engine::Engine& e = engine::Engine::instance();
-    if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     if (auto* pool = e.findWithTag("ExplosionPool")) explosionPooler = pool->getComponent<ExplosionPooler>();
     shake = getComponent<ScreenShake>();
     rigidBody = getComponent<engine::physics::Rigidbody2D>();

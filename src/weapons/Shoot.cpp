@@ -46,7 +46,7 @@ void Shoot::onCreate() {
     shake = getComponent<ScreenShake>();
     spriteRenderer = getComponent<engine::render::Sprite>();
     if (auto* p = e.findWithTag("Player")) player = p->getComponent<PlayerScript>();
-    if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     if (manager && manager->isTutorial) tutorial = e.findComponent<Tutorial>(true);
     if (auto* h = e.findWithTag("HUD")) hud = h->getComponentInChildren<HUDScript>(true);
 
@@ -66,8 +66,8 @@ float Shoot::facing() const {
 void Shoot::onFrame() {
     // A spent weapon on its way out of the hand fails nothing: the capsule that replaced it
     // is the character's new chance.
-    if (manager && manager->selectedMode == ChallengeManager::LevelMode::AmmoLimit && ranOutOfShots &&
-        !manager->isGameDone && !getComponent<WeaponThrow>() && !engine::Engine::instance().findWithTag("PlayerAmmo"))
+    if (manager && manager->hasAmmoLimit() && ranOutOfShots && !manager->isGameDone && !getComponent<WeaponThrow>() &&
+        !engine::Engine::instance().findWithTag("PlayerAmmo"))
         manager->setFailedLevelByKill();
 
     engine::SceneObject* holder = object().parent();
@@ -119,7 +119,7 @@ void Shoot::shoot() {
     if (weaponOptions->canShoot && weaponOptions->ready() && manager && manager->isGamePlaying) fire();
 
     if (weaponOptions->currentAmmo <= 0) {
-        if (manager && manager->selectedMode == ChallengeManager::LevelMode::AmmoLimit) {
+        if (manager && manager->hasAmmoLimit()) {
             // The first request on an empty weapon starts the count; held fire does not restart it.
             if (!ranOutOfShots && !isInvoking("setRanOutOfShots")) invoke("setRanOutOfShots", kOutOfShotsDelay);
         } else if (engine::SceneObject* holder = object().parent()) {

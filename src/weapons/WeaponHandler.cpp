@@ -33,7 +33,7 @@ void WeaponHandler::describe(engine::ClassBuilder<WeaponHandler>& c) {
 
 void WeaponHandler::onCreate() {
     engine::Engine& e = engine::Engine::instance();
-    if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     if (auto* canvas = e.findWithTag("MessageCanvas")) msgSystem = canvas->getComponent<MessageSystem>();
     if (!manager) return;
     if (manager->starterWeapon) {

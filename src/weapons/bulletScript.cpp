@@ -24,7 +24,7 @@ void bulletScript::describe(engine::ClassBuilder<bulletScript>& c) {
 void bulletScript::onCreate() {
     engine::Engine& e = engine::Engine::instance();
     player = e.findWithTag("Player");
-    if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     if (auto* pool = e.findWithTag("ExplosionPool")) explosionPool = pool->getComponent<ExplosionPooler>();
     rigidBody = getComponent<engine::physics::Rigidbody2D>();
 }
