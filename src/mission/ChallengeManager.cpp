@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "audio/AudioManager.h"
+#include "effects/MessageSystem.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/Scenes.h"
-#include "hud/MessageSystem.h"
 #include "mission/EndScreen.h"
 #include "mission/EnemySpawner.h"
 #include "mission/LocalizedMissionBrief.h"

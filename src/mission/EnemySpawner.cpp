@@ -3,11 +3,11 @@
 #include <sstream>
 #include <string>
 
+#include "effects/ExplosionPooler.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
-#include "weapons/ExplosionPooler.h"
 
 namespace hivebreak {
 

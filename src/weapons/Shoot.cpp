@@ -1,13 +1,13 @@
 #include "weapons/Shoot.h"
 
 #include "controls/VirtualControllerManager.h"
+#include "effects/MessageSystem.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
-#include "hud/HUDScript.h"
-#include "hud/MessageSystem.h"
 #include "mission/ChallengeManager.h"
+#include "mission/HudReadout.h"
 #include "mission/Tutorial.h"
 #include "platform/GamepadInput.h"
 #include "platform/Localizer.h"
@@ -15,9 +15,9 @@
 #include "player/PlayerScript.h"
 #include "player/ScreenShake.h"
 #include "services/RunningPlatform.h"
+#include "weapons/WeaponCasingThrow.h"
 #include "weapons/WeaponHandler.h"
 #include "weapons/WeaponOptions.h"
-#include "weapons/WeaponCasingThrow.h"
 #include "weapons/WeaponThrow.h"
 
 namespace hivebreak {
@@ -48,7 +48,7 @@ void Shoot::onCreate() {
     if (auto* p = e.findWithTag("Player")) player = p->getComponent<PlayerScript>();
     manager = ChallengeManager::find();
     if (manager && manager->isTutorial) tutorial = e.findComponent<Tutorial>(true);
-    if (auto* h = e.findWithTag("HUD")) hud = h->getComponentInChildren<HUDScript>(true);
+    if (auto* h = e.findWithTag("HUD")) hud = h->getComponentInChildren<HudReadout>(true);
 
     // Every copy asks; only the first copy of a weapon makes the pools.
     auto& pools = platform::TemplatePool::instance();

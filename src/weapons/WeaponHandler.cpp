@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "effects/MessageSystem.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
-#include "hud/MessageSystem.h"
 #include "mission/ChallengeManager.h"
 #include "platform/Localizer.h"
 #include "weapons/Shoot.h"

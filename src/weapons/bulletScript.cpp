@@ -1,5 +1,6 @@
 #include "weapons/bulletScript.h"
 
+#include "effects/ExplosionPooler.h"
 #include "enemies/EnemyLife.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
@@ -7,7 +8,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
-#include "weapons/ExplosionPooler.h"
 #include "weapons/ShotFacing.h"
 
 namespace hivebreak {

@@ -1,5 +1,6 @@
 #include "weapons/grenadeScript.h"
 
+#include "effects/ExplosionPooler.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -7,7 +8,6 @@
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
 #include "player/ScreenShake.h"
-#include "weapons/ExplosionPooler.h"
 #include "weapons/ShotFacing.h"
 
 namespace hivebreak {

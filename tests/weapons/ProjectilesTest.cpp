@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "WeaponsFixture.h"
-#include "weapons/ExplosionPooler.h"
+#include "effects/ExplosionPooler.h"
+#include "engine/input/Input.h"
 #include "weapons/LaserScript.h"
 #include "weapons/flameScript.h"
-#include "engine/input/Input.h"
 
 namespace {
 
