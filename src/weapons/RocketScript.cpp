@@ -3,7 +3,6 @@
 #include "effects/ExplosionPooler.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "mission/ChallengeManager.h"
@@ -67,13 +66,8 @@ void RocketScript::onFrame() {
     if (hit && isTarget(hit.collider->object())) killIt();
 }
 
-void RocketScript::onTriggerEnter(engine::physics::Collider& other) { touch(other.object()); }
-void RocketScript::onCollisionEnter(const engine::physics::Collision& collision) {
-    if (collision.collider) touch(collision.collider->object());
-}
-
 void RocketScript::touch(engine::SceneObject& other) {
-    if (object().activeInHierarchy() && !other.compareTag("Player") && isTarget(other)) killIt();
+    if (!other.compareTag("Player") && isTarget(other)) killIt();
 }
 
 void RocketScript::killIt() {

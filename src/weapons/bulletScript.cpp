@@ -3,8 +3,6 @@
 #include "effects/ExplosionPooler.h"
 #include "enemies/EnemyLife.h"
 #include "engine/Engine.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
@@ -47,13 +45,8 @@ void bulletScript::onFrame() {
     if (manager && manager->isGameDone) killIt();
 }
 
-void bulletScript::onTriggerEnter(engine::physics::Collider& other) { touch(other.object()); }
-void bulletScript::onCollisionEnter(const engine::physics::Collision& collision) {
-    if (collision.collider) touch(collision.collider->object());
-}
-
 void bulletScript::touch(engine::SceneObject& other) {
-    if (!object().activeInHierarchy() || other.compareTag("Player")) return;
+    if (other.compareTag("Player")) return;
     if (other.compareTag("Wall")) {
         killIt();
     } else if (other.compareTag("Enemy")) {

@@ -2,8 +2,6 @@
 
 #include "effects/ExplosionPooler.h"
 #include "engine/Engine.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
@@ -47,14 +45,9 @@ void grenadeScript::onFrame() {
     if (manager && manager->isGameDone) killIt();
 }
 
-void grenadeScript::onTriggerEnter(engine::physics::Collider& other) { touch(other.object()); }
-void grenadeScript::onCollisionEnter(const engine::physics::Collision& collision) {
-    if (collision.collider) touch(collision.collider->object());
-}
-
 // Walls and floors only bounce it.
 void grenadeScript::touch(engine::SceneObject& other) {
-    if (object().activeInHierarchy() && other.compareTag("Enemy") && !other.compareTag("Player")) killIt();
+    if (other.compareTag("Enemy") && !other.compareTag("Player")) killIt();
 }
 
 void grenadeScript::killIt() {
