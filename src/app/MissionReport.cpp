@@ -17,8 +17,7 @@ std::string MissionReport::describe(std::uint64_t seed) {
     nlohmann::ordered_json j;
     j["frames"] = e.time().frameCount();
     j["seed"] = seed;
-    engine::SceneObject* map = e.findWithTag("Map");
-    ChallengeManager* m = map ? map->getComponent<ChallengeManager>() : nullptr;
+    ChallengeManager* m = ChallengeManager::find();
     if (!m) {
         j["mission"] = nullptr;
         return j.dump(2) + "\n";
@@ -28,7 +27,7 @@ std::string MissionReport::describe(std::uint64_t seed) {
     const bool decided = m->isGameDone || (m->endPanel && m->endPanel->activeSelf()) || m->shouldLoadUnlockPanel;
     nlohmann::ordered_json mission;
     auto* chooser = hivebreak::LevelSelectionScript::instance();
-    mission["level"] = chooser ? chooser->levelName : map->name();
+    mission["level"] = chooser ? chooser->levelName : m->object().name();
     mission["displayName"] = m->displayName;
     mission["mode"] = std::string(ChallengeManager::name(m->selectedMode));
     mission["result"] = decided ? nlohmann::ordered_json(std::string(ChallengeManager::name(m->result))) : nullptr;
@@ -38,8 +37,8 @@ std::string MissionReport::describe(std::uint64_t seed) {
     mission["shots"] = m->ammoUsed;
     // A character that left by teleport after a win is gone but alive; a death fails the
     // mission (or ends an endless run).
-    const bool leftAfterWin = m->isGameDone && !m->isGameFailed && m->result == ChallengeManager::ChallengeResult::cleared &&
-                              m->selectedMode != ChallengeManager::LevelMode::Endless;
+    const bool leftAfterWin =
+        m->isGameDone && !m->isGameFailed && m->result == ChallengeManager::ChallengeResult::cleared && !m->isEndless();
     mission["alive"] = (player != nullptr && player->activeInHierarchy()) || leftAfterWin;
     mission["activeEnemies"] = m->activeEnemies;
     j["mission"] = mission;

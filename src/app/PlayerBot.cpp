@@ -112,8 +112,7 @@ void PlayerBot::decide() {
     if (jumpCooldown_ > 0) --jumpCooldown_;
     if (startCooldown_ > 0) --startCooldown_;
 
-    engine::SceneObject* map = e.findWithTag("Map");
-    auto* manager = map ? map->getComponent<hivebreak::ChallengeManager>() : nullptr;
+    auto* manager = hivebreak::ChallengeManager::find();
     engine::SceneObject* player = e.findWithTag("Player");
     if (manager && manager->isGameDone && manager->unlockPanel && manager->unlockPanel->activeSelf() &&
         startCooldown_ == 0) {
@@ -140,7 +139,7 @@ void PlayerBot::decide() {
     const engine::Vec3 me = player->transform().position();
     const bool facingRight = player->transform().localScale().x < 0.0f;
     // Walkers first; with every round counted, a portal is not worth them.
-    const bool ammoCounts = manager->selectedMode == hivebreak::ChallengeManager::LevelMode::AmmoLimit;
+    const bool ammoCounts = manager->hasAmmoLimit();
     Target enemy = nearest("Enemy", me, false);
     if (!enemy.found && !ammoCounts) enemy = nearest("Enemy", me);
     Target orb = nearest("Orb", me);

@@ -1,6 +1,5 @@
 #include "audio/ChallengeMusicLoader.h"
 
-#include "engine/Engine.h"
 #include "mission/ChallengeManager.h"
 
 namespace hivebreak {
@@ -12,8 +11,7 @@ void ChallengeMusicLoader::describe(engine::ClassBuilder<ChallengeMusicLoader>& 
 }
 
 void ChallengeMusicLoader::onStart() {
-    engine::SceneObject* map = engine::Engine::instance().findWithTag("Map");
-    manager = map ? map->getComponent<ChallengeManager>() : nullptr;
+    manager = ChallengeManager::find();
     // The mission scene always holds its level; without one there is nobody to tell.
     if (!manager) return;
     manager->defeatMusic = defeat;

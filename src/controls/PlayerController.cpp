@@ -30,7 +30,7 @@ bool PlayerController::findPlayer() {
 void PlayerController::onStart() {
     engine::Engine& e = engine::Engine::instance();
     findPlayer();
-    if (auto* map = e.findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     if (manager) {
         pause = manager->pausePanel;
         if (manager->isTutorial) tutorial = e.findComponent<Tutorial>();

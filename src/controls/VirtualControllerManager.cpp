@@ -49,7 +49,7 @@ void VirtualControllerManager::setButtonAlpha(const char* path, float alpha) {
 
 void VirtualControllerManager::onStart() {
     engine::Engine& e = engine::Engine::instance();
-    if (auto* map = e.findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     findPlayer();
     if (manager && manager->isTutorial) {
         tutorial = e.findComponent<Tutorial>();

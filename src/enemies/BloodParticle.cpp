@@ -1,9 +1,9 @@
 #include "enemies/BloodParticle.h"
 
+#include "effects/RecycleScript.h"
 #include "engine/Engine.h"
 #include "engine/MathUtil.h"
 #include "platform/TemplatePool.h"
-#include "weapons/RecycleScript.h"
 
 namespace hivebreak {
 

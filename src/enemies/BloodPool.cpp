@@ -1,8 +1,8 @@
 #include "enemies/BloodPool.h"
 
+#include "effects/OrbScript.h"
 #include "engine/Engine.h"
 #include "platform/TemplatePool.h"
-#include "weapons/OrbScript.h"
 
 namespace hivebreak {
 

@@ -1,12 +1,12 @@
 #include "enemies/BossLife.h"
 
+#include "effects/ExplosionPooler.h"
 #include "enemies/BlastRadiusAttack.h"
 #include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "hud/ProgressSlider.h"
+#include "mission/BossGauge.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
-#include "weapons/ExplosionPooler.h"
 
 namespace hivebreak {
 
@@ -28,7 +28,7 @@ void BossLife::onCreate() {
     EnemyLife::onCreate();
     engine::Engine& e = engine::Engine::instance();
     if (auto* pool = e.findWithTag("EnemyExplosionPool")) explosionPool = pool->getComponent<ExplosionPooler>();
-    if (auto* gauge = e.find("ProgressSlider")) slider = gauge->getComponent<ProgressSlider>();
+    if (auto* gauge = e.find("ProgressSlider")) slider = gauge->getComponent<BossGauge>();
     // The configured life: the mission's multiplier is applied when the boss wakes.
     if (slider) slider->setMaximum(lifePoints);
     startSequence(FillGauge());

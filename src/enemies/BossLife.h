@@ -5,15 +5,15 @@
 
 namespace hivebreak {
 
+class BossGauge;
 class ExplosionPooler;
-class ProgressSlider;
 
 // A boss's life: fills and follows the gauge, blows apart at its death.
 class BossLife : public EnemyLife {
 public:
     engine::AssetRef<engine::Template> damageFlash; // the blast ring of a roar
     engine::ComponentRef<ExplosionPooler> explosionPool;
-    engine::ComponentRef<ProgressSlider> slider;
+    engine::ComponentRef<BossGauge> slider;
 
     static void describe(engine::ClassBuilder<BossLife>& c);
     void onCreate() override;

@@ -25,7 +25,7 @@ void EnemyLife::describe(engine::ClassBuilder<EnemyLife>& c) {
 void EnemyLife::onCreate() {
     engine::Engine& e = engine::Engine::instance();
     isProtected = false;
-    if (auto* map = e.findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     if (auto* blood = e.findWithTag("EnemyBlood")) bloodPool = blood->getComponent<BloodPool>();
     audioManager = AudioManager::instance();
     // A tougher mission makes enemies tougher; an easier one never makes them weaker.
@@ -53,7 +53,7 @@ void EnemyLife::takeDamage(float lifePointsLost, int direction) {
     if (lifePoints <= 0.0f) {
         lastHitDirection = direction;
         // Every killing blow counts toward the endless wave, even on an enemy already down.
-        if (manager && manager->selectedMode == ChallengeManager::LevelMode::Endless) manager->totalWaveKills += 1;
+        if (manager && manager->countsWaveKills()) manager->totalWaveKills += 1;
     }
     playSound(damageSound);
 }
@@ -99,7 +99,7 @@ void EnemyLife::playSound(const AudioManager::Clip& clip) const {
 }
 
 void EnemyLife::touched(engine::SceneObject& other) {
-    if (manager && manager->selectedMode == ChallengeManager::LevelMode::BodyGuard && other.compareTag("Buddy"))
+    if (manager && manager->hasBuddy() && other.compareTag("Buddy"))
         manager->setFailedLevelByKill();
 }
 

@@ -11,7 +11,7 @@ HB_COMPONENT(EnemyProjectileDestroyerScript);
 void EnemyProjectileDestroyerScript::describe(engine::ClassBuilder<EnemyProjectileDestroyerScript>&) {}
 
 void EnemyProjectileDestroyerScript::onStart() {
-    if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
 }
 
 void EnemyProjectileDestroyerScript::onFrame() {

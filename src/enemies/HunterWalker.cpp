@@ -14,7 +14,7 @@ void HunterWalker::describe(engine::ClassBuilder<HunterWalker>& c) {
 void HunterWalker::onCreate() {
     WalkerScript::onCreate();
     engine::Engine& e = engine::Engine::instance();
-    if (auto* map = e.findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     anim = getComponent<engine::anim::Animator>();
     if (manager && manager->isGamePlaying) player = e.findWithTag("Player");
 }

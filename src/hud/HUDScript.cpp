@@ -54,7 +54,7 @@ void HUDScript::SetShield(float shield) {
 
 void HUDScript::onCreate() {
     if (auto* t = shieldText.get()) color = t->color;
-    if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     if (manager) setUp();
 }
 
@@ -62,7 +62,7 @@ void HUDScript::onCreate() {
 // may only be there at the first frame.
 void HUDScript::onStart() {
     if (setUp_) return;
-    if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     setUp();
 }
 
@@ -76,7 +76,7 @@ void HUDScript::setUp() {
     }
 
     const ChallengeManager* m = manager.get();
-    const bool endless = m && m->selectedMode == ChallengeManager::LevelMode::Endless;
+    const bool endless = m && m->isEndless();
     if (!endless) {
         if (auto* score = object().find("ScorePanel")) score->setActive(false);
         return;
@@ -98,7 +98,7 @@ void HUDScript::onFrame() {
     if (auto* t = killsText.get()) t->text = formatCount(m->totalKills);
     if (auto* t = timeText.get()) t->text = convertToTime(m->remainingTime);
 
-    if (m->selectedMode != ChallengeManager::LevelMode::Endless) return;
+    if (!m->isEndless()) return;
     if (m->InitialHighscore >= m->totalKills) {
         if (auto* cc = colorChanger.get()) cc->setEnabled(false);
         return;

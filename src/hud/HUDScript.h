@@ -6,6 +6,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/Rgba.h"
 #include "engine/ui/Text.h"
+#include "mission/HudReadout.h"
 
 namespace hivebreak {
 
@@ -13,7 +14,7 @@ class ChallengeManager;
 class TextColorChanger;
 
 // The numbers of the in-game HUD: clock, kills, ammunition, shield, endless score.
-class HUDScript : public engine::Component {
+class HUDScript : public HudReadout {
 public:
     engine::ComponentRef<ChallengeManager> manager;
     engine::ComponentRef<engine::ui::Text> timeText;
@@ -26,9 +27,9 @@ public:
 
     static void describe(engine::ClassBuilder<HUDScript>& c);
     // Writes the ammunition count (at least four digits); nothing until the text is found.
-    void setAmmo(int ammo);
+    void setAmmo(int ammo) override;
     // Writes the shield as a three-digit percentage ("050%").
-    void SetShield(float shield);
+    void SetShield(float shield) override;
     // The HUD clock: "mm:ss", and "00:00" once the time is not above 0.
     static std::string convertToTime(float t);
 

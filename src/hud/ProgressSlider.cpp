@@ -19,7 +19,7 @@ void ProgressSlider::setMaximum(float maximum) {
 }
 
 void ProgressSlider::onCreate() {
-    if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     slider = getComponent<engine::ui::Slider>();
 }
 
@@ -36,14 +36,12 @@ void setFraction(engine::ui::Slider& s, float numerator, float denominator) {
 
 void ProgressSlider::onFrame() {
     // The level can arrive after the interface.
-    if (!manager)
-        if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    if (!manager) manager = ChallengeManager::find();
     const ChallengeManager* m = manager.get();
     engine::ui::Slider* s = slider.get();
     if (!m || !s) return;
-    using Mode = ChallengeManager::LevelMode;
-    switch (m->selectedMode) {
-    case Mode::BossBattle:
+    switch (m->progressMeasure()) {
+    case mission::ProgressMeasure::BossLife:
         if (const BossLife* b = boss.get()) {
             s->setRange(0.0f, initialLife);
             s->setValue(b->lifePoints);
@@ -51,17 +49,13 @@ void ProgressSlider::onFrame() {
             s->setValue(initialLife);
         }
         break;
-    case Mode::EnemyKills:
-    case Mode::AmmoLimit:
-    case Mode::TimeLimit:
+    case mission::ProgressMeasure::Kills:
         setFraction(*s, static_cast<float>(m->totalKills), static_cast<float>(m->goalKills));
         break;
-    case Mode::Survival:
-    case Mode::PortalTouch:
-    case Mode::BodyGuard:
+    case mission::ProgressMeasure::Time:
         setFraction(*s, m->remainingTime, m->goalTime);
         break;
-    case Mode::Endless:
+    case mission::ProgressMeasure::Nothing:
         break;
     }
 }

@@ -5,20 +5,28 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "audio/AudioManager.h"
+#include "effects/MessageSystem.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "flow/Scenes.h"
-#include "hud/MessageSystem.h"
+#include "mission/EndScreen.h"
 #include "mission/EnemySpawner.h"
 #include "mission/LocalizedMissionBrief.h"
 #include "mission/ScreenFade.h"
+#include "mission/TileMap.h"
 #include "mission/Tutorial.h"
 #include "platform/Localizer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/TemplatePool.h"
 #include "player/PlayerScript.h"
+#include "progress/Achievements.h"
 #include "progress/DeploymentUtil.h"
 #include "progress/Settings.h"
 #include "progress/StatsUtil.h"
@@ -38,7 +46,46 @@ std::string shortest(float value) {
     auto [end, ec] = std::to_chars(out, out + sizeof out, value);
     return ec == std::errc() ? std::string(out, end) : std::to_string(value);
 }
+
+// What a mode means outside its own rule.
+struct ModeFacts {
+    bool endless = false;
+    bool ammoLimit = false;
+    bool buddy = false;
+    bool boss = false;
+    bool waveKills = false;
+    mission::ProgressMeasure gauge = mission::ProgressMeasure::Nothing;
+};
+
+// No default: a new mode does not build until it answers.
+constexpr ModeFacts factsOf(mission::LevelMode mode) {
+    using M = mission::LevelMode;
+    using P = mission::ProgressMeasure;
+    switch (mode) {
+    case M::TimeLimit: return {.gauge = P::Kills};
+    case M::Survival: return {.gauge = P::Time};
+    case M::EnemyKills: return {.gauge = P::Kills};
+    case M::AmmoLimit: return {.ammoLimit = true, .gauge = P::Kills};
+    case M::PortalTouch: return {.gauge = P::Time};
+    case M::BodyGuard: return {.buddy = true, .gauge = P::Time};
+    case M::Endless: return {.endless = true, .waveKills = true, .gauge = P::Nothing};
+    case M::BossBattle: return {.boss = true, .gauge = P::BossLife};
+    }
+    return {};
+}
 } // namespace
+
+ChallengeManager* ChallengeManager::find() {
+    engine::SceneObject* map = engine::Engine::instance().findWithTag("Map");
+    return map ? map->getComponent<ChallengeManager>() : nullptr;
+}
+
+bool ChallengeManager::isEndless() const { return factsOf(selectedMode).endless; }
+bool ChallengeManager::hasAmmoLimit() const { return factsOf(selectedMode).ammoLimit; }
+bool ChallengeManager::hasBuddy() const { return factsOf(selectedMode).buddy; }
+bool ChallengeManager::isBossBattle() const { return factsOf(selectedMode).boss; }
+bool ChallengeManager::countsWaveKills() const { return factsOf(selectedMode).waveKills; }
+mission::ProgressMeasure ChallengeManager::progressMeasure() const { return factsOf(selectedMode).gauge; }
 
 void ChallengeManager::describe(engine::ClassBuilder<ChallengeManager>& c) {
     using C = ChallengeManager;
@@ -110,7 +157,7 @@ void ChallengeManager::onCreate() {
     isGamePlaying = isGameDone = isGamePaused = isGameFailed = areEnemiesMaxedOut = false;
     canMove = canJump = canShoot = !isTutorial;
 
-    if (selectedMode == LevelMode::Endless) {
+    if (isEndless()) {
         remainingTime = 0.0f;
         totalKills = 0;
         // Exact names only: the high score belongs to one world.
@@ -222,7 +269,7 @@ void ChallengeManager::onFrame() {
 }
 
 void ChallengeManager::decide(ChallengeResult decided, const char* logLine, const char* endTextKey,
-                              const AudioManager::Clip& music) {
+                              const Music& music) {
     engine::Log::message(logLine);
     setFinishedState(decided);
     setFinishText(platform::Localizer::instance().text(endTextKey));
@@ -233,14 +280,14 @@ void ChallengeManager::setFinishText(const std::string& text) {
     if (engine::ui::Text* t = finishText.get()) t->text = text;
 }
 
-void ChallengeManager::playMusic(const AudioManager::Clip& clip) {
+void ChallengeManager::playMusic(const Music& clip) {
     if (!clip) return;
     if (AudioManager* audio = AudioManager::instance()) audio->PlayMusic(clip);
 }
 
 void ChallengeManager::setFailedLevelByKill() {
     if (isGameDone) return;
-    if (selectedMode != LevelMode::Endless) {
+    if (!isEndless()) {
         isGameFailed = true;
         decide(ChallengeResult::played, "Level Failed :(", "InGame.MissionFailed", defeatMusic);
         return;
@@ -256,7 +303,7 @@ void ChallengeManager::setFinishedState(ChallengeResult r) {
     result = r;
     const bool mobile = RunningPlatform::isMobile();
     ShareSheet* sheet = share.get();
-    if (selectedMode == LevelMode::Endless) {
+    if (isEndless()) {
         if (mobile && sheet)
             sheet->text = "I just defeated " + std::to_string(totalKills) + (totalKills == 1 ? " enemy in " : " enemies in ") +
                           convertToTime(remainingTime) + " in Endless Mode. Try to beat me! " +
@@ -344,7 +391,7 @@ void ChallengeManager::startFinishedState() {
                 startEnding();
             } else {
                 playEndMessage();
-                if (EndPanel* p = panel.get()) p->showPanel(2.0f);
+                if (EndScreen* p = panel.get()) p->showPanel(2.0f);
             }
         }
     }
@@ -355,7 +402,7 @@ void ChallengeManager::endTheMission(float panelDelay) {
     isGamePlaying = false;
     isGameDone = true;
     if (isFinalLevel && result == ChallengeResult::cleared) startEnding();
-    else if (EndPanel* p = panel.get()) p->showPanel(panelDelay);
+    else if (EndScreen* p = panel.get()) p->showPanel(panelDelay);
 }
 
 void ChallengeManager::startEnding() {
@@ -378,7 +425,7 @@ void ChallengeManager::setStats() {
     if (result == ChallengeResult::played) {
         StatsUtil::addUsedDeployment();
         StatsUtil::addDeath();
-        if (selectedMode != LevelMode::Endless)
+        if (!isEndless())
             if (DeploymentUtil* deployments = DeploymentUtil::instance()) deployments->removeDeployments(1);
     }
     StatsUtil::addEnemyKills(totalKills);
@@ -471,18 +518,3 @@ std::string_view ChallengeManager::name(LevelMode mode) { return engine::enumNam
 std::string_view ChallengeManager::name(ChallengeResult r) { return engine::enumName(r); }
 
 } // namespace hivebreak
-
-using hivebreak::ChallengeManager;
-
-void engine::RecordTraits<ChallengeManager::EnemyWave>::describe(RecordBuilder<ChallengeManager::EnemyWave>& r) {
-    using W = ChallengeManager::EnemyWave;
-    r.field("nextWave", &W::nextWave).field("enemies", &W::enemies).field("timeToSpawn", &W::timeToSpawn).field("maxEnemies", &W::maxEnemies);
-}
-
-void engine::RecordTraits<ChallengeManager::Unlocked>::describe(RecordBuilder<ChallengeManager::Unlocked>& r) {
-    r.field("image", &ChallengeManager::Unlocked::image).field("name", &ChallengeManager::Unlocked::name);
-}
-
-void engine::RecordTraits<ChallengeManager::EnemyList>::describe(RecordBuilder<ChallengeManager::EnemyList>& r) {
-    r.field("enemies", &ChallengeManager::EnemyList::enemies);
-}

@@ -1,59 +1,54 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "audio/AudioManager.h"
 #include "engine/AssetRef.h"
 #include "engine/ClassInfo.h"
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
-#include "engine/Template.h"
 #include "engine/Vec3.h"
-#include "engine/anim/Animator.h"
-#include "engine/render/SpriteSheet.h"
-#include "engine/ui/Text.h"
-#include "mission/TileMap.h"
-#include "panels/EndPanel.h"
-#include "progress/Achievements.h"
+#include "mission/MissionTypes.h"
+#include "progress/AchievementTypes.h"
+
+namespace engine {
+class Template;
+}
+namespace engine::anim {
+class Animator;
+}
+namespace engine::audio {
+class SoundClip;
+}
+namespace engine::render {
+class SpriteSheet;
+}
+namespace engine::ui {
+class Text;
+}
 
 namespace hivebreak {
 
+class EndScreen;
 class MessageSystem;
 class ShareSheet;
+class TileMap;
 
 // The spine of a mission, on the level's root object (tagged "Map"): its configured rule,
 // goals, enemies, weapons and unlocks, and its live state, which the other mission components
 // read and write directly.
 class ChallengeManager : public engine::Component {
 public:
-    // The rule of a mission.
-    enum class LevelMode { TimeLimit = 0, Survival = 1, EnemyKills = 2, AmmoLimit = 3, PortalTouch = 4, BodyGuard = 5, Endless = 6, BossBattle = 7 };
-    // The outcome of a mission; the names are used as text.
-    enum class ChallengeResult { played = 0, cleared = 1 };
-    // The kinds of enemy a portal can release.
-    enum class EnemyType {
-        Flea = 0, Worm = 1, Spider = 2, BigBug = 3, SporeLauncher = 4, Flying = 5, Scorpion = 6, Onis = 7,
-        Mantis = 8, SporeBug = 9, RedWorm = 10, QueenBee = 11, DimensionalWorm = 12, LittleSporeBug = 13,
-        FlyingFollows = 14, Kabuto = 15
-    };
-    // The weapon kinds that can drop.
-    enum class WeaponType { Handgun = 0, Machinegun = 1, Flamethrower = 2, GrenadeLauncher = 3, Lasergun = 4, Magnum = 5, Minigun = 6, RocketLauncher = 7, Shotgun = 8 };
-    // One step of a mission that uses the wave list.
-    struct EnemyWave {
-        int nextWave = 0;                                  // wave kills after which the next wave begins
-        std::vector<engine::AssetRef<engine::Template>> enemies; // chosen from with equal chance per entry
-        float timeToSpawn = 0.5f;                          // becomes enemySpawningRate
-        int maxEnemies = 0;                                // becomes maximumEnemies
-    };
-    // An unlocked item's picture and name (no logic reads it).
-    struct Unlocked {
-        engine::AssetRef<engine::render::SpriteSheet> image;
-        std::string name;
-    };
-    // A list of enemy kinds per world (no logic reads it).
-    struct EnemyList {
-        std::vector<EnemyType> enemies;
-    };
+    // The mission's enumerations and records, under the names level data and the design use.
+    using LevelMode = mission::LevelMode;
+    using ChallengeResult = mission::ChallengeResult;
+    using EnemyType = mission::EnemyType;
+    using WeaponType = mission::WeaponType;
+    using EnemyWave = mission::EnemyWave;
+    using Unlocked = mission::Unlocked;
+    using EnemyList = mission::EnemyList;
+    // A music clip the mission plays at its end.
+    using Music = engine::AssetRef<engine::audio::SoundClip>;
 
     // Configured fields, in the level data.
     engine::AssetRef<engine::Template> weaponSpawner;
@@ -68,8 +63,8 @@ public:
     bool unlockAchievement = false;
     std::string unlockText;
     engine::AssetRef<engine::render::SpriteSheet> unlockImage;
-    Achievements::Type achievementType = Achievements::Type::WEAPON;
-    Achievements::ID achievementID = Achievements::ID::Machinegun;
+    AchievementType achievementType = AchievementType::WEAPON;
+    AchievementID achievementID = AchievementID::Machinegun;
     std::string AndroidAchievement;
     std::string IOSAchievement;
     bool isUnlockingItem = false;
@@ -91,8 +86,8 @@ public:
     int portalTouches = 0;
     int maximumEnemies = 0;
     float enemyLifeMultiplier = 1.0f;
-    AudioManager::Clip defeatMusic;
-    AudioManager::Clip victoryMusic;
+    Music defeatMusic;
+    Music victoryMusic;
     int InitialHighscore = 0;
 
     // Live state (also settable in data where a level keeps a value, as the clock of some modes).
@@ -125,9 +120,29 @@ public:
     bool statsSaved = false;
     bool alreadyCalled = false;
 
-    engine::ComponentRef<EndPanel> panel; // the end panel that registered itself
+    engine::ComponentRef<EndScreen> panel; // the end panel that registered itself
 
     static void describe(engine::ClassBuilder<ChallengeManager>& c);
+
+    // The manager of the level in play (on the object tagged "Map"), or nullptr while no level
+    // is loaded.
+    static ChallengeManager* find();
+
+    // What the mode means to the rest of the mission; a new mode answers these here and
+    // nowhere else.
+    // An endless run: no goal and no next mission; it ends with the character's death and its
+    // kills are the world's high score.
+    bool isEndless() const;
+    // Rounds are counted: the mission fails once the weapon is spent.
+    bool hasAmmoLimit() const;
+    // An ally comes with the character, and an enemy that reaches it fails the mission.
+    bool hasBuddy() const;
+    // The enemy is a boss: once it falls no other enemy comes through.
+    bool isBossBattle() const;
+    // Every killing blow counts toward the wave list's next wave.
+    bool countsWaveKills() const;
+    // What the mission's gauge measures.
+    mission::ProgressMeasure progressMeasure() const;
 
     // Opens one enemy portal at a random portal point, or marks the chain paused at the cap.
     void activatePortal();
@@ -177,9 +192,9 @@ public:
 
 private:
     engine::Sequence takeScreenshots();
-    void decide(ChallengeResult decided, const char* logLine, const char* endTextKey, const AudioManager::Clip& music);
+    void decide(ChallengeResult decided, const char* logLine, const char* endTextKey, const Music& music);
     void setFinishText(const std::string& text);
-    void playMusic(const AudioManager::Clip& clip);
+    void playMusic(const Music& clip);
     void playEndMessage();
     void endTheMission(float panelDelay);
     void startEnding();
@@ -188,43 +203,3 @@ private:
 };
 
 } // namespace hivebreak
-
-template <> struct engine::EnumTraits<hivebreak::ChallengeManager::LevelMode> {
-    using M = hivebreak::ChallengeManager::LevelMode;
-    static constexpr std::array<std::pair<std::string_view, M>, 8> values{
-        {{"TimeLimit", M::TimeLimit}, {"Survival", M::Survival}, {"EnemyKills", M::EnemyKills}, {"AmmoLimit", M::AmmoLimit},
-         {"PortalTouch", M::PortalTouch}, {"BodyGuard", M::BodyGuard}, {"Endless", M::Endless}, {"BossBattle", M::BossBattle}}};
-};
-
-template <> struct engine::EnumTraits<hivebreak::ChallengeManager::ChallengeResult> {
-    using R = hivebreak::ChallengeManager::ChallengeResult;
-    static constexpr std::array<std::pair<std::string_view, R>, 2> values{{{"played", R::played}, {"cleared", R::cleared}}};
-};
-
-template <> struct engine::EnumTraits<hivebreak::ChallengeManager::EnemyType> {
-    using E = hivebreak::ChallengeManager::EnemyType;
-    static constexpr std::array<std::pair<std::string_view, E>, 16> values{{
-        {"Flea", E::Flea}, {"Worm", E::Worm}, {"Spider", E::Spider}, {"BigBug", E::BigBug},
-        {"SporeLauncher", E::SporeLauncher}, {"Flying", E::Flying}, {"Scorpion", E::Scorpion}, {"Onis", E::Onis},
-        {"Mantis", E::Mantis}, {"SporeBug", E::SporeBug}, {"RedWorm", E::RedWorm}, {"QueenBee", E::QueenBee},
-        {"DimensionalWorm", E::DimensionalWorm}, {"LittleSporeBug", E::LittleSporeBug},
-        {"FlyingFollows", E::FlyingFollows}, {"Kabuto", E::Kabuto}}};
-};
-
-template <> struct engine::EnumTraits<hivebreak::ChallengeManager::WeaponType> {
-    using W = hivebreak::ChallengeManager::WeaponType;
-    static constexpr std::array<std::pair<std::string_view, W>, 9> values{{
-        {"Handgun", W::Handgun}, {"Machinegun", W::Machinegun}, {"Flamethrower", W::Flamethrower},
-        {"GrenadeLauncher", W::GrenadeLauncher}, {"Lasergun", W::Lasergun}, {"Magnum", W::Magnum},
-        {"Minigun", W::Minigun}, {"RocketLauncher", W::RocketLauncher}, {"Shotgun", W::Shotgun}}};
-};
-
-template <> struct engine::RecordTraits<hivebreak::ChallengeManager::EnemyWave> {
-    static void describe(RecordBuilder<hivebreak::ChallengeManager::EnemyWave>& r);
-};
-template <> struct engine::RecordTraits<hivebreak::ChallengeManager::Unlocked> {
-    static void describe(RecordBuilder<hivebreak::ChallengeManager::Unlocked>& r);
-};
-template <> struct engine::RecordTraits<hivebreak::ChallengeManager::EnemyList> {
-    static void describe(RecordBuilder<hivebreak::ChallengeManager::EnemyList>& r);
-};

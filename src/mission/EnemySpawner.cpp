@@ -3,17 +3,18 @@
 #include <sstream>
 #include <string>
 
+#include "effects/ExplosionPooler.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
-#include "weapons/ExplosionPooler.h"
 
 namespace hivebreak {
 
 HB_COMPONENT(EnemySpawner);
 
 namespace {
-using EnemyType = ChallengeManager::EnemyType;
+using EnemyType = mission::EnemyType;
 
 // Common kinds come in crowds; bosses and rare kinds one at a time.
 int poolSizeOf(EnemyType type) { return static_cast<int>(type) <= static_cast<int>(EnemyType::Onis) ? 10 : 1; }
@@ -37,7 +38,7 @@ void EnemySpawner::describe(engine::ClassBuilder<EnemySpawner>& c) {
 void EnemySpawner::onCreate() {
     engine::Engine& e = engine::Engine::instance();
     prefabsInUse.clear();
-    if (auto* map = e.findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     if (manager) {
         if (manager->useDifficultyEnemyList) {
             // The mission's first portal starts the waves; a portal made later (the pool
@@ -101,7 +102,7 @@ void EnemySpawner::spawnEnemy() {
 
     if (currentRound != spawnRound && m->activeEnemies < m->maximumEnemies) {
         // After the boss falls nothing more comes through; the portal stays open.
-        if (m->selectedMode == ChallengeManager::LevelMode::BossBattle && m->totalKills > 0) return;
+        if (m->isBossBattle() && m->totalKills > 0) return;
         if (prefabsInUse.empty() && !warnedEmpty_) {
             // Level data without a template for this portal: it opens and closes empty.
             engine::Log::warning("A portal has no enemy to release: check the level's enemies and waves");

@@ -6,10 +6,11 @@
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/Template.h"
-#include "mission/ChallengeManager.h"
+#include "mission/MissionTypes.h"
 
 namespace hivebreak {
 
+class ChallengeManager;
 class ExplosionPooler;
 
 // An enemy portal: sparkles, waits the mission's interval, releases one enemy, closes and
@@ -18,7 +19,7 @@ class EnemySpawner : public engine::Component {
 public:
     // The template of one enemy kind.
     struct EnemyPrefab {
-        ChallengeManager::EnemyType enemy = ChallengeManager::EnemyType::Flea;
+        mission::EnemyType enemy = mission::EnemyType::Flea;
         engine::AssetRef<engine::Template> enemyPrefab;
     };
 
@@ -53,12 +54,12 @@ public:
     // The mission's enemy kinds, each with its pool.
     void setRandomEnemies();
     // The template of a kind, or nullptr.
-    const engine::Template* findPrefab(ChallengeManager::EnemyType eType) const;
+    const engine::Template* findPrefab(mission::EnemyType eType) const;
 
 private:
     // No enemy of this mission has come out or died yet.
     bool isFirstPortal() const;
-    engine::AssetRef<engine::Template> findPrefabRef(ChallengeManager::EnemyType eType) const;
+    engine::AssetRef<engine::Template> findPrefabRef(mission::EnemyType eType) const;
     bool warnedEmpty_ = false;
 };
 

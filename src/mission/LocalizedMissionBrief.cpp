@@ -26,7 +26,7 @@ std::string LocalizedMissionBrief::getTranslatedBrief(const std::string& key, co
 
 void LocalizedMissionBrief::OnChangeLanguage(platform::Localizer&) {
     if (!textObject) return;
-    textObject->text = getTranslatedBrief("LevelDescription." + std::string(ChallengeManager::name(mode)), values);
+    textObject->text = getTranslatedBrief("LevelDescription." + std::string(engine::enumName(mode)), values);
 }
 
 void LocalizedMissionBrief::onStart() {

@@ -7,7 +7,7 @@
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
 #include "engine/ui/Text.h"
-#include "mission/ChallengeManager.h"
+#include "mission/MissionTypes.h"
 
 namespace platform {
 class Localizer;
@@ -19,7 +19,7 @@ namespace hivebreak {
 // language and rewritten when the language changes.
 class LocalizedMissionBrief : public engine::Component {
 public:
-    ChallengeManager::LevelMode mode = ChallengeManager::LevelMode::TimeLimit;
+    mission::LevelMode mode = mission::LevelMode::TimeLimit;
     std::vector<std::string> values; // [0] fills "{x}", [1] fills "{y}"
     engine::ComponentRef<engine::ui::Text> textObject;
 

@@ -18,7 +18,7 @@ constexpr float kGrowthLife = 2.0f;
 void PortalScript::describe(engine::ClassBuilder<PortalScript>& c) { c.method("growth", &PortalScript::growth); }
 
 void PortalScript::onCreate() {
-    if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     life_ = getComponent<EnemyLife>();
 }
 

@@ -38,9 +38,7 @@ void Tutorial::findObjectReferences() {
         if (!o) o = engine.find("TutorialPanel");
         if (o) instructionsPanel = o->getComponent<engine::anim::Animator>();
     }
-    if (!manager) {
-        if (engine::SceneObject* map = engine.findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
-    }
+    if (!manager) manager = ChallengeManager::find();
 }
 
 void Tutorial::setMessage(const std::string& message, TutorialState tutState, float delay) {

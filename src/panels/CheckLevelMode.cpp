@@ -1,7 +1,6 @@
 #include "panels/CheckLevelMode.h"
 
 #include "mission/ChallengeManager.h"
-#include "panels/PanelActions.h"
 
 namespace hivebreak {
 
@@ -10,8 +9,8 @@ HB_COMPONENT(CheckLevelMode);
 void CheckLevelMode::describe(engine::ClassBuilder<CheckLevelMode>&) {}
 
 void CheckLevelMode::onCreate() {
-    const ChallengeManager* m = panels::findMissionManager();
-    const bool endless = m && m->selectedMode == ChallengeManager::LevelMode::Endless;
+    const ChallengeManager* m = ChallengeManager::find();
+    const bool endless = m && m->isEndless();
     const std::string& name = object().name();
     if ((name == "ChallengesButton" && endless) || (name == "MenuButton" && !endless)) object().setActive(false);
 }

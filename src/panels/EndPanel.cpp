@@ -27,7 +27,7 @@ void EndPanel::describe(engine::ClassBuilder<EndPanel>& c) {
 }
 
 void EndPanel::onCreate() {
-    manager = panels::findMissionManager();
+    manager = ChallengeManager::find();
     if (manager) {
         setUp_ = true;
         creationSetUp();
@@ -39,13 +39,13 @@ void EndPanel::onCreate() {
 void EndPanel::onStart() {
     if (setUp_) return;
     setUp_ = true;
-    manager = panels::findMissionManager();
+    manager = ChallengeManager::find();
     creationSetUp();
 }
 
 void EndPanel::creationSetUp() {
     const ChallengeManager* m = manager.get();
-    if (m && m->selectedMode == ChallengeManager::LevelMode::Endless) {
+    if (m && m->isEndless()) {
         engine::Log::message("destroying standard panel");
         object().remove();
         return;
@@ -121,7 +121,7 @@ void EndPanel::goToMenuScene() {
     }
     const ChallengeManager* m = manager.get();
     if (!m) return;
-    if (m->selectedMode == ChallengeManager::LevelMode::Endless) {
+    if (m->isEndless()) {
         panels::loadSceneBehindOverlay(Scenes::MainMenu);
         return;
     }

@@ -4,6 +4,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/RectTransform.h"
+#include "mission/EndScreen.h"
 
 namespace hivebreak {
 
@@ -11,7 +12,7 @@ class ChallengeManager;
 class LevelSelectionScript;
 
 // The end panel of a standard mission (the endless one derives from it).
-class EndPanel : public engine::Component {
+class EndPanel : public EndScreen {
 public:
     engine::ComponentRef<engine::ui::RectTransform> trans;
     engine::ComponentRef<LevelSelectionScript> selection;
@@ -22,7 +23,7 @@ public:
 
     static void describe(engine::ClassBuilder<EndPanel>& c);
     // Starts the slide-in after `delay` seconds (once).
-    virtual void showPanel(float delay);
+    void showPanel(float delay) override;
     // The unlock panel's continue control: the mission's end state.
     void CallEndState();
     // The retry control.

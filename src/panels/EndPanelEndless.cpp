@@ -20,7 +20,7 @@ void EndPanelEndless::describe(engine::ClassBuilder<EndPanelEndless>& c) { c.inh
 
 void EndPanelEndless::creationSetUp() {
     const ChallengeManager* m = manager.get();
-    if (!m || m->selectedMode != ChallengeManager::LevelMode::Endless) {
+    if (!m || !m->isEndless()) {
         engine::Log::message("destroying endless panel");
         object().remove();
         return;

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "hud/HUDScript.h"
 #include "mission/ChallengeManager.h"
-#include "panels/PanelActions.h"
 #include "progress/Settings.h"
 
 namespace hivebreak {
@@ -16,7 +15,7 @@ HB_COMPONENT(EndlessStats);
 void EndlessStats::describe(engine::ClassBuilder<EndlessStats>& c) { c.field("stat", &EndlessStats::stat); }
 
 void EndlessStats::onStart() {
-    manager = panels::findMissionManager();
+    manager = ChallengeManager::find();
     showOnceTheRunIsOver();
 }
 
@@ -43,7 +42,7 @@ void EndlessStats::showOnceTheRunIsOver() {
 }
 
 void EndlessStats::checkScore(const ChallengeManager& m) {
-    if (m.selectedMode != ChallengeManager::LevelMode::Endless) return;
+    if (!m.isEndless()) return;
     using Store = void (*)(int);
     static constexpr std::array<std::pair<std::string_view, Store>, 4> kWorlds{{
         {"Jungle Endless", &Settings::setHSMayanEndless}, {"Desert Endless", &Settings::setHSDesertEndless},

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Text.h"
 #include "mission/ChallengeManager.h"
-#include "panels/PanelActions.h"
 
 namespace hivebreak {
 
@@ -12,7 +11,7 @@ void MissionBriefPause::describe(engine::ClassBuilder<MissionBriefPause>&) {}
 
 // Each time the panel shows: the brief is written once the mission has made it.
 void MissionBriefPause::onEnable() {
-    const ChallengeManager* m = panels::findMissionManager();
+    const ChallengeManager* m = ChallengeManager::find();
     auto* text = getComponent<engine::ui::Text>();
     if (m && text) text->text = m->MissionBrief;
 }

@@ -18,7 +18,7 @@ constexpr float kClosedUpSpacing = 120.0f;
 void NextLevel::describe(engine::ClassBuilder<NextLevel>& c) { c.method("setNextLevel", &NextLevel::setNextLevel); }
 
 void NextLevel::onCreate() {
-    manager = panels::findMissionManager();
+    manager = ChallengeManager::find();
     chooser = LevelSelectionScript::instance();
     if (const ChallengeManager* m = manager.get(); m && m->levelsToUnlock.empty()) leaveRow();
 }
@@ -27,7 +27,7 @@ void NextLevel::onFrame() {
     const ChallengeManager* m = manager.get();
     if (!m) return;
     const bool failed = m->isGameDone && m->result == ChallengeManager::ChallengeResult::played;
-    if (failed || m->selectedMode == ChallengeManager::LevelMode::Endless) leaveRow();
+    if (failed || m->isEndless()) leaveRow();
 }
 
 // The button goes and the others close up, whichever reason takes it away.

@@ -6,14 +6,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "flow/LoadingScreen.h"
-#include "mission/ChallengeManager.h"
 
 namespace hivebreak::panels {
-
-ChallengeManager* findMissionManager() {
-    engine::SceneObject* map = engine::Engine::instance().findWithTag("Map");
-    return map ? map->getComponent<ChallengeManager>() : nullptr;
-}
 
 void setFadeAlpha(float alpha) {
     engine::SceneObject* fade = engine::Engine::instance().findWithTag("FadeElement");

@@ -3,13 +3,9 @@
 
 namespace hivebreak {
 
-class ChallengeManager;
-
 // What every mission panel does the same way.
 namespace panels {
 
-// The mission manager on the object tagged "Map", or nullptr.
-ChallengeManager* findMissionManager();
 // Colours the fade element (the object tagged "FadeElement") black with this alpha.
 void setFadeAlpha(float alpha);
 // Shows `group` and makes its first child the selected control, for pads and the keyboard.

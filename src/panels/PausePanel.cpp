@@ -27,7 +27,7 @@ void PausePanel::onCreate() { findParts(); }
 void PausePanel::findParts() {
     found_ = true;
     trans = getComponent<engine::ui::RectTransform>();
-    manager = panels::findMissionManager();
+    manager = ChallengeManager::find();
     selection = LevelSelectionScript::instance();
     buttonsPanel = object().find("ButtonsPanel");
     anim = getComponent<engine::anim::Animator>();

@@ -24,7 +24,7 @@ void StartPanel::describe(engine::ClassBuilder<StartPanel>& c) {
 }
 
 void StartPanel::onStart() {
-    manager = panels::findMissionManager();
+    manager = ChallengeManager::find();
     if (auto* b = buton.get()) {
         b->interactable = false;
         invoke("EnableButton", kButtonLockSeconds);
@@ -43,7 +43,7 @@ void StartPanel::onFrame() {
 }
 
 void StartPanel::StartGame() {
-    ChallengeManager* m = manager ? manager.get() : panels::findMissionManager();
+    ChallengeManager* m = manager ? manager.get() : ChallengeManager::find();
     // One start per mission: the button and a pad press in the same frame, or a press while
     // paused, must not release a second wave of portals.
     if (!m || started_) return;

@@ -32,7 +32,7 @@ void ParticleInitialScript::place() {
 void ParticleInitialScript::onStart() {
     initialScale = transform().localScale();
     place();
-    if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     invoke("KillIt", ttl);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "effects/MessageSystem.h"
+#include "effects/OrbScript.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MathUtil.h"
@@ -10,9 +12,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
-#include "hud/HUDScript.h"
-#include "hud/MessageSystem.h"
 #include "mission/ChallengeManager.h"
+#include "mission/HudReadout.h"
 #include "platform/CharacterMover2D.h"
 #include "platform/Localizer.h"
 #include "platform/TemplatePool.h"
@@ -20,7 +21,6 @@
 #include "player/ParticleInitialScript.h"
 #include "player/PlayerDust.h"
 #include "progress/Settings.h"
-#include "weapons/OrbScript.h"
 
 namespace hivebreak {
 
@@ -56,12 +56,11 @@ void PlayerScript::describe(engine::ClassBuilder<PlayerScript>& c) {
 
 void PlayerScript::findPartners() {
     engine::Engine& e = engine::Engine::instance();
-    if (!manager)
-        if (auto* map = e.findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    if (!manager) manager = ChallengeManager::find();
     if (!msgSystem)
         if (auto* canvas = e.findWithTag("MessageCanvas")) msgSystem = canvas->getComponent<MessageSystem>();
     if (!hud)
-        if (auto* h = e.findWithTag("HUD")) hud = h->getComponentInChildren<HUDScript>(true);
+        if (auto* h = e.findWithTag("HUD")) hud = h->getComponentInChildren<HudReadout>(true);
     if (!playerDust)
         if (auto* dust = e.findWithTag("PlayerDust")) playerDust = dust->getComponent<PlayerDust>();
 }

@@ -29,7 +29,7 @@ class CharacterMover2D;
 namespace hivebreak {
 
 class ChallengeManager;
-class HUDScript;
+class HudReadout;
 class MessageSystem;
 class PlayerDust;
 
@@ -74,7 +74,7 @@ public:
     const engine::render::Shader* shaderWhite = nullptr; // flat white silhouette
     bool gracePeriod = false;         // immune after a shield break
     float graceTimer = 2.0f;          // length of the current grace, seconds
-    engine::ComponentRef<HUDScript> hud;
+    engine::ComponentRef<HudReadout> hud;
     engine::ComponentRef<MessageSystem> msgSystem;
     bool shieldActive = false;        // the shield is up
     bool alreadyCalled = false;       // the exit has started

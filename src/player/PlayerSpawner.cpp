@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/render/Sprite.h"
 #include "mission/ChallengeManager.h"
+#include "mission/TileMap.h"
 #include "platform/PreferenceStore.h"
 
 namespace hivebreak {
@@ -25,7 +26,7 @@ void PlayerSpawner::describe(engine::ClassBuilder<PlayerSpawner>& c) {
 }
 
 void PlayerSpawner::onCreate() {
-    if (auto* map = engine::Engine::instance().findWithTag("Map")) manager = map->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     // The level's arena marks where the character starts; the spawner stands there.
     if (ChallengeManager* m = manager.get(); m && m->map && m->map->hasSpawnPoint)
         transform().setPosition(m->map->spawnPosition(kCharacterHalfHeight));
@@ -53,7 +54,7 @@ void PlayerSpawner::spawnPlayer() {
     const engine::Vec3 at = transform().position();
     if (playerToSpawn) e.instantiate(*playerToSpawn, at, {});
     ChallengeManager* m = manager.get();
-    if (m && m->selectedMode == ChallengeManager::LevelMode::BodyGuard && buddytoSpawn)
+    if (m && m->hasBuddy() && buddytoSpawn)
         e.instantiate(*buddytoSpawn, at, {});
 }
 

@@ -1,22 +1,15 @@
 #pragma once
-#include <array>
 #include <string_view>
-#include <utility>
 
-#include "engine/FieldTraits.h"
+#include "progress/AchievementTypes.h"
 
 namespace hivebreak {
 
-// The unlockable items and the game-service achievements of kills. The value names of `ID` are
-// the items' unlock keys in the preference store.
+// The unlockable items and the game-service achievements of kills.
 class Achievements {
 public:
-    enum class Type { WEAPON = 0, CHARACTER = 1, MODE = 2 };
-    enum class ID {
-        Machinegun = 0, Minigun = 1, FlameThrower = 2, RocketLauncher = 3, GrenadeLauncher = 4, Laser = 5,
-        Magnum = 6, Shotgun = 7, Robot = 8, Alien = 9, Colonel = 10, MayanEndless = 11, DesertEndless = 12,
-        CityEndless = 13, SpaceEndless = 14
-    };
+    using Type = AchievementType;
+    using ID = AchievementID;
     // The unlock key of an item ("FlameThrower", "Robot", "MayanEndless").
     static std::string_view name(ID id);
 
@@ -38,19 +31,3 @@ public:
 };
 
 } // namespace hivebreak
-
-template <> struct engine::EnumTraits<hivebreak::Achievements::Type> {
-    using T = hivebreak::Achievements::Type;
-    static constexpr std::array<std::pair<std::string_view, T>, 3> values{
-        {{"WEAPON", T::WEAPON}, {"CHARACTER", T::CHARACTER}, {"MODE", T::MODE}}};
-};
-
-template <> struct engine::EnumTraits<hivebreak::Achievements::ID> {
-    using I = hivebreak::Achievements::ID;
-    static constexpr std::array<std::pair<std::string_view, I>, 15> values{{
-        {"Machinegun", I::Machinegun}, {"Minigun", I::Minigun}, {"FlameThrower", I::FlameThrower},
-        {"RocketLauncher", I::RocketLauncher}, {"GrenadeLauncher", I::GrenadeLauncher}, {"Laser", I::Laser},
-        {"Magnum", I::Magnum}, {"Shotgun", I::Shotgun}, {"Robot", I::Robot}, {"Alien", I::Alien},
-        {"Colonel", I::Colonel}, {"MayanEndless", I::MayanEndless}, {"DesertEndless", I::DesertEndless},
-        {"CityEndless", I::CityEndless}, {"SpaceEndless", I::SpaceEndless}}};
-};

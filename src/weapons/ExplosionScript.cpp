@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/render/Sprite.h"
 #include "platform/TemplatePool.h"
 
@@ -47,13 +46,7 @@ void ExplosionScript::onFrame() {
                                                            : engine::Rgba(255.0f, 255.0f, 255.0f, alpha);
 }
 
-void ExplosionScript::onTriggerEnter(engine::physics::Collider& other) { touch(other.object()); }
-void ExplosionScript::onCollisionEnter(const engine::physics::Collision& collision) {
-    if (collision.collider) touch(collision.collider->object());
-}
-
 void ExplosionScript::touch(engine::SceneObject& other) {
-    if (!object().activeInHierarchy()) return;
     engine::Log::warning(" is hitting " + other.name());
     if (other.compareTag("Player")) return;
     if (other.compareTag("Wall")) {

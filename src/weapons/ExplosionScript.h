@@ -1,6 +1,6 @@
 #pragma once
+#include "effects/Projectile.h"
 #include "engine/ClassInfo.h"
-#include "engine/Component.h"
 #include "engine/ObjectRef.h"
 
 namespace engine::render {
@@ -11,7 +11,7 @@ namespace hivebreak {
 
 // The damaging blast of grenades and rockets: grows and flickers in place and hurts the first
 // enemy it reaches.
-class ExplosionScript : public engine::Component {
+class ExplosionScript : public Projectile {
 public:
     float damage = 1.0f;
     float timeToLive = 0.3f;
@@ -23,12 +23,10 @@ public:
     void onEnable() override;
     void onFixedStep() override;
     void onFrame() override;
-    void onTriggerEnter(engine::physics::Collider& other) override;
-    void onCollisionEnter(const engine::physics::Collision& collision) override;
-    void killIt();
+    void killIt() override;
 
-private:
-    void touch(engine::SceneObject& other);
+protected:
+    void touch(engine::SceneObject& other) override;
 };
 
 } // namespace hivebreak

@@ -31,7 +31,7 @@ void LaserScript::describe(engine::ClassBuilder<LaserScript>& c) {
 void LaserScript::onCreate() {
     engine::Engine& e = engine::Engine::instance();
     platform::TemplatePool::instance().createPool(lightningEffect, kSegments);
-    if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     player = e.findWithTag("Player");
 }
 

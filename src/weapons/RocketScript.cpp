@@ -1,14 +1,13 @@
 #include "weapons/RocketScript.h"
 
+#include "effects/ExplosionPooler.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
 #include "player/ScreenShake.h"
-#include "weapons/ExplosionPooler.h"
 #include "weapons/ShotFacing.h"
 
 namespace hivebreak {
@@ -29,7 +28,7 @@ void RocketScript::describe(engine::ClassBuilder<RocketScript>& c) {
 
 void RocketScript::onCreate() {
     engine::Engine& e = engine::Engine::instance();
-    if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     if (auto* pool = e.findWithTag("ExplosionPool")) explosionPooler = pool->getComponent<ExplosionPooler>();
     shake = getComponent<ScreenShake>();
     rigidBody = getComponent<engine::physics::Rigidbody2D>();
@@ -67,13 +66,8 @@ void RocketScript::onFrame() {
     if (hit && isTarget(hit.collider->object())) killIt();
 }
 
-void RocketScript::onTriggerEnter(engine::physics::Collider& other) { touch(other.object()); }
-void RocketScript::onCollisionEnter(const engine::physics::Collision& collision) {
-    if (collision.collider) touch(collision.collider->object());
-}
-
 void RocketScript::touch(engine::SceneObject& other) {
-    if (object().activeInHierarchy() && !other.compareTag("Player") && isTarget(other)) killIt();
+    if (!other.compareTag("Player") && isTarget(other)) killIt();
 }
 
 void RocketScript::killIt() {

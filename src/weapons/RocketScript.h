@@ -1,7 +1,7 @@
 #pragma once
 #include "audio/AudioManager.h"
+#include "effects/Projectile.h"
 #include "engine/ClassInfo.h"
-#include "engine/Component.h"
 #include "engine/Layers.h"
 #include "engine/ObjectRef.h"
 
@@ -16,7 +16,7 @@ class ChallengeManager;
 class ScreenShake;
 
 // A rocket: speeds up over its first second and explodes on whatever wall or enemy is just ahead.
-class RocketScript : public engine::Component {
+class RocketScript : public Projectile {
 public:
     float timeToLive = 2.0f;
     float speed = 0.0f; // the impulse the acceleration grows to
@@ -34,13 +34,13 @@ public:
     void onCreate() override;
     void onEnable() override;
     void onFrame() override;
-    void onTriggerEnter(engine::physics::Collider& other) override;
-    void onCollisionEnter(const engine::physics::Collision& collision) override;
-    void killIt();
+    void killIt() override;
+
+protected:
+    void touch(engine::SceneObject& other) override;
 
 private:
     engine::Sequence Accelerate();
-    void touch(engine::SceneObject& other);
     engine::SequenceHandle acceleration_;
 };
 

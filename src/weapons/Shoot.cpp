@@ -1,13 +1,13 @@
 #include "weapons/Shoot.h"
 
 #include "controls/VirtualControllerManager.h"
+#include "effects/MessageSystem.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
-#include "hud/HUDScript.h"
-#include "hud/MessageSystem.h"
 #include "mission/ChallengeManager.h"
+#include "mission/HudReadout.h"
 #include "mission/Tutorial.h"
 #include "platform/GamepadInput.h"
 #include "platform/Localizer.h"
@@ -15,9 +15,9 @@
 #include "player/PlayerScript.h"
 #include "player/ScreenShake.h"
 #include "services/RunningPlatform.h"
+#include "weapons/WeaponCasingThrow.h"
 #include "weapons/WeaponHandler.h"
 #include "weapons/WeaponOptions.h"
-#include "weapons/WeaponCasingThrow.h"
 #include "weapons/WeaponThrow.h"
 
 namespace hivebreak {
@@ -46,9 +46,9 @@ void Shoot::onCreate() {
     shake = getComponent<ScreenShake>();
     spriteRenderer = getComponent<engine::render::Sprite>();
     if (auto* p = e.findWithTag("Player")) player = p->getComponent<PlayerScript>();
-    if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     if (manager && manager->isTutorial) tutorial = e.findComponent<Tutorial>(true);
-    if (auto* h = e.findWithTag("HUD")) hud = h->getComponentInChildren<HUDScript>(true);
+    if (auto* h = e.findWithTag("HUD")) hud = h->getComponentInChildren<HudReadout>(true);
 
     // Every copy asks; only the first copy of a weapon makes the pools.
     auto& pools = platform::TemplatePool::instance();
@@ -66,8 +66,8 @@ float Shoot::facing() const {
 void Shoot::onFrame() {
     // A spent weapon on its way out of the hand fails nothing: the capsule that replaced it
     // is the character's new chance.
-    if (manager && manager->selectedMode == ChallengeManager::LevelMode::AmmoLimit && ranOutOfShots &&
-        !manager->isGameDone && !getComponent<WeaponThrow>() && !engine::Engine::instance().findWithTag("PlayerAmmo"))
+    if (manager && manager->hasAmmoLimit() && ranOutOfShots && !manager->isGameDone && !getComponent<WeaponThrow>() &&
+        !engine::Engine::instance().findWithTag("PlayerAmmo"))
         manager->setFailedLevelByKill();
 
     engine::SceneObject* holder = object().parent();
@@ -119,7 +119,7 @@ void Shoot::shoot() {
     if (weaponOptions->canShoot && weaponOptions->ready() && manager && manager->isGamePlaying) fire();
 
     if (weaponOptions->currentAmmo <= 0) {
-        if (manager && manager->selectedMode == ChallengeManager::LevelMode::AmmoLimit) {
+        if (manager && manager->hasAmmoLimit()) {
             // The first request on an empty weapon starts the count; held fire does not restart it.
             if (!ranOutOfShots && !isInvoking("setRanOutOfShots")) invoke("setRanOutOfShots", kOutOfShotsDelay);
         } else if (engine::SceneObject* holder = object().parent()) {

@@ -20,7 +20,7 @@ class Animator;
 namespace hivebreak {
 
 class WeaponOptions;
-class HUDScript;
+class HudReadout;
 class ScreenShake;
 class PlayerScript;
 class ChallengeManager;
@@ -42,7 +42,7 @@ public:
     engine::ComponentRef<WeaponOptions> weaponOptions;
     engine::ComponentRef<engine::render::Sprite> spriteRenderer;
     engine::Vec3 spawnPosition;
-    engine::ComponentRef<HUDScript> hud;
+    engine::ComponentRef<HudReadout> hud;
     engine::ComponentRef<ScreenShake> shake;
     engine::ComponentRef<PlayerScript> player;
     engine::ComponentRef<ChallengeManager> manager;

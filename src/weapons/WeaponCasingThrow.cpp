@@ -1,9 +1,9 @@
 #include "weapons/WeaponCasingThrow.h"
 
+#include "effects/RecycleScript.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "platform/TemplatePool.h"
-#include "weapons/RecycleScript.h"
 #include "weapons/WeaponThrow.h"
 
 namespace hivebreak {

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "effects/MessageSystem.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
-#include "hud/MessageSystem.h"
 #include "mission/ChallengeManager.h"
 #include "platform/Localizer.h"
 #include "weapons/Shoot.h"
@@ -33,7 +33,7 @@ void WeaponHandler::describe(engine::ClassBuilder<WeaponHandler>& c) {
 
 void WeaponHandler::onCreate() {
     engine::Engine& e = engine::Engine::instance();
-    if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     if (auto* canvas = e.findWithTag("MessageCanvas")) msgSystem = canvas->getComponent<MessageSystem>();
     if (!manager) return;
     if (manager->starterWeapon) {

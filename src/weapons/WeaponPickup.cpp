@@ -22,7 +22,7 @@ void WeaponPickup::describe(engine::ClassBuilder<WeaponPickup>& c) {
 
 void WeaponPickup::onCreate() {
     if (!freeStanding()) return;
-    if (auto* m = engine::Engine::instance().findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     if (!manager || !manager->isTutorial) invoke("destroyWeapon", timeToLive);
 }
 

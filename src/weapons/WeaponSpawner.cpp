@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
+#include "mission/ChallengeManager.h"
 #include "mission/TileMap.h"
 #include "platform/TemplatePool.h"
 #include "progress/Achievements.h"
@@ -16,7 +17,7 @@ namespace hivebreak {
 HB_COMPONENT(WeaponSpawner);
 
 namespace {
-using WeaponType = ChallengeManager::WeaponType;
+using WeaponType = mission::WeaponType;
 // A handgun entry counts three times in the draw.
 constexpr int kHandgunWeight = 3;
 constexpr int kExplosionPool = 2;
@@ -49,16 +50,15 @@ void WeaponSpawner::onCreate() {
     if (auto* sprite = getComponent<engine::render::Sprite>()) sprite->setEnabled(false);
     platform::TemplatePool::instance().createPool(explosion, kExplosionPool);
     prefabsInUse.clear();
-    if (auto* m = engine::Engine::instance().findWithTag("Map")) {
-        manager = m->getComponent<ChallengeManager>();
-        if (auto* tiles = m->find("Tilemap")) map = tiles->getComponent<TileMap>();
-    }
+    manager = ChallengeManager::find();
+    if (ChallengeManager* m = manager.get())
+        if (auto* tiles = m->object().find("Tilemap")) map = tiles->getComponent<TileMap>();
     fillPrefabsInUse();
 }
 
 void WeaponSpawner::fillPrefabsInUse() {
     if (!manager) return;
-    if (manager->selectedMode == ChallengeManager::LevelMode::Endless) {
+    if (manager->isEndless()) {
         // Endless runs drop every unlocked weapon, never the handgun.
         for (const auto& [name, id] : engine::EnumTraits<Achievements::ID>::values) {
             auto kind = weaponOfUnlock(id);

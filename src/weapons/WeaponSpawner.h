@@ -6,16 +6,17 @@
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/Template.h"
-#include "mission/ChallengeManager.h"
+#include "mission/MissionTypes.h"
 
 namespace hivebreak {
 
+class ChallengeManager;
 class TileMap;
 
 // Drops weapon capsules at the level's weapon points, one at a time, at a steady rate.
 class WeaponSpawner : public engine::Component {
 public:
-    using WeaponType = ChallengeManager::WeaponType;
+    using WeaponType = mission::WeaponType;
     // The template of one weapon kind.
     struct WeaponPrefab {
         WeaponType weapon = WeaponType::Handgun;

@@ -1,13 +1,11 @@
 #include "weapons/bulletScript.h"
 
+#include "effects/ExplosionPooler.h"
 #include "enemies/EnemyLife.h"
 #include "engine/Engine.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
-#include "weapons/ExplosionPooler.h"
 #include "weapons/ShotFacing.h"
 
 namespace hivebreak {
@@ -24,7 +22,7 @@ void bulletScript::describe(engine::ClassBuilder<bulletScript>& c) {
 void bulletScript::onCreate() {
     engine::Engine& e = engine::Engine::instance();
     player = e.findWithTag("Player");
-    if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     if (auto* pool = e.findWithTag("ExplosionPool")) explosionPool = pool->getComponent<ExplosionPooler>();
     rigidBody = getComponent<engine::physics::Rigidbody2D>();
 }
@@ -47,13 +45,8 @@ void bulletScript::onFrame() {
     if (manager && manager->isGameDone) killIt();
 }
 
-void bulletScript::onTriggerEnter(engine::physics::Collider& other) { touch(other.object()); }
-void bulletScript::onCollisionEnter(const engine::physics::Collision& collision) {
-    if (collision.collider) touch(collision.collider->object());
-}
-
 void bulletScript::touch(engine::SceneObject& other) {
-    if (!object().activeInHierarchy() || other.compareTag("Player")) return;
+    if (other.compareTag("Player")) return;
     if (other.compareTag("Wall")) {
         killIt();
     } else if (other.compareTag("Enemy")) {

@@ -1,6 +1,6 @@
 #pragma once
+#include "effects/Projectile.h"
 #include "engine/ClassInfo.h"
-#include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/Vec2.h"
 
@@ -14,7 +14,7 @@ class ExplosionPooler;
 class ChallengeManager;
 
 // A bullet: one push at launch, ends at the first wall or enemy it touches, leaving an impact.
-class bulletScript : public engine::Component {
+class bulletScript : public Projectile {
 public:
     float timeToLive = 1.0f;
     float speed = 0.0f;  // launching impulse
@@ -31,12 +31,10 @@ public:
     void onCreate() override;
     void onEnable() override;
     void onFrame() override;
-    void onTriggerEnter(engine::physics::Collider& other) override;
-    void onCollisionEnter(const engine::physics::Collision& collision) override;
-    void killIt();
+    void killIt() override;
 
-private:
-    void touch(engine::SceneObject& other);
+protected:
+    void touch(engine::SceneObject& other) override;
 };
 
 } // namespace hivebreak

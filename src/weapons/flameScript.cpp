@@ -27,7 +27,7 @@ void flameScript::describe(engine::ClassBuilder<flameScript>& c) {
 void flameScript::onEnable() {
     engine::Engine& e = engine::Engine::instance();
     direction = shotFacing();
-    if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     faceShot(transform(), direction);
     randomV = e.random().range(verticalRandomness.x, verticalRandomness.y);
     horiranDom = e.random().range(-1, 1);

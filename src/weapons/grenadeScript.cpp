@@ -1,13 +1,11 @@
 #include "weapons/grenadeScript.h"
 
+#include "effects/ExplosionPooler.h"
 #include "engine/Engine.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
 #include "player/ScreenShake.h"
-#include "weapons/ExplosionPooler.h"
 #include "weapons/ShotFacing.h"
 
 namespace hivebreak {
@@ -27,7 +25,7 @@ void grenadeScript::describe(engine::ClassBuilder<grenadeScript>& c) {
 
 void grenadeScript::onCreate() {
     engine::Engine& e = engine::Engine::instance();
-    if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
+    manager = ChallengeManager::find();
     if (auto* pool = e.findWithTag("ExplosionPool")) pooler = pool->getComponent<ExplosionPooler>();
     shake = getComponent<ScreenShake>();
     rigidBody = getComponent<engine::physics::Rigidbody2D>();
@@ -47,14 +45,9 @@ void grenadeScript::onFrame() {
     if (manager && manager->isGameDone) killIt();
 }
 
-void grenadeScript::onTriggerEnter(engine::physics::Collider& other) { touch(other.object()); }
-void grenadeScript::onCollisionEnter(const engine::physics::Collision& collision) {
-    if (collision.collider) touch(collision.collider->object());
-}
-
 // Walls and floors only bounce it.
 void grenadeScript::touch(engine::SceneObject& other) {
-    if (object().activeInHierarchy() && other.compareTag("Enemy") && !other.compareTag("Player")) killIt();
+    if (other.compareTag("Enemy") && !other.compareTag("Player")) killIt();
 }
 
 void grenadeScript::killIt() {

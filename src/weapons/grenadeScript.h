@@ -1,7 +1,7 @@
 #pragma once
 #include "audio/AudioManager.h"
+#include "effects/Projectile.h"
 #include "engine/ClassInfo.h"
-#include "engine/Component.h"
 #include "engine/ObjectRef.h"
 
 namespace engine::physics {
@@ -15,7 +15,7 @@ class ChallengeManager;
 class ScreenShake;
 
 // A grenade: thrown in an arc, bounces off walls, explodes on an enemy or when its fuse ends.
-class grenadeScript : public engine::Component {
+class grenadeScript : public Projectile {
 public:
     float timeToLive = 1.5f; // the fuse
     float impulseX = 0.0f;   // forward throw
@@ -31,12 +31,10 @@ public:
     void onCreate() override;
     void onEnable() override;
     void onFrame() override;
-    void onTriggerEnter(engine::physics::Collider& other) override;
-    void onCollisionEnter(const engine::physics::Collision& collision) override;
-    void killIt();
+    void killIt() override;
 
-private:
-    void touch(engine::SceneObject& other);
+protected:
+    void touch(engine::SceneObject& other) override;
 };
 
 } // namespace hivebreak

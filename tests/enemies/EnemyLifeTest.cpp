@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "EnemyArena.h"
+#include "effects/OrbScript.h"
 #include "enemies/EnemyLife.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
-#include "weapons/OrbScript.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "MissionUiFixture.h"
-#include "hud/MessageSystem.h"
+#include "effects/MessageSystem.h"
 #include "platform/TemplatePool.h"
 
 namespace {

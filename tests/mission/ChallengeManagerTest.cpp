@@ -3,6 +3,7 @@
 
 #include "MissionFixture.h"
 #include "audio/AudioManager.h"
+#include "mission/TileMap.h"
 #include "mission/Tutorial.h"
 #include "platform/Localizer.h"
 #include "platform/PreferenceStore.h"

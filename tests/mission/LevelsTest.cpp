@@ -5,6 +5,7 @@
 #include "flow/MapLoading.h"
 #include "mission/TileMap.h"
 #include "platform/PreferenceStore.h"
+#include "progress/Achievements.h"
 #include "progress/Settings.h"
 
 namespace {

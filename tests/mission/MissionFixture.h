@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "effects/MessageSystem.h"
 #include "engine/Json.h"
 #include "engine/ObjectLoader.h"
 #include "engine/anim/AnimationController.h"
@@ -12,7 +13,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hud/MessageSystem.h"
 #include "mission/ChallengeManager.h"
 #include "mission/EnemySpawner.h"
 #include "panels/EndPanel.h"

@@ -7,6 +7,7 @@
 #include "audio/ChallengeMusicLoader.h"
 #include "mission/ChallengeManager.h"
 #include "mission/TileMap.h"
+#include "progress/Achievements.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "mission/ChallengeManager.h"
+#include "panels/EndPanel.h"
 #include "platform/GamepadInput.h"
 #include "platform/PreferenceStore.h"
 #include "services/RunningPlatform.h"
@@ -66,9 +67,8 @@ TEST_F(MissionPanelsFlowTest, DeathInAMissionShowsTheEndPanelWithoutNextMission)
 TEST_F(MissionPanelsFlowTest, EnterStartsTheMissionWithoutPausingItAndThenPauses) {
     ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
     seconds(1.5f);
-    engine::SceneObject* map = engine().findWithTag("Map");
-    ASSERT_NE(map, nullptr);
-    manager = map->getComponent<hivebreak::ChallengeManager>();
+    manager = hivebreak::ChallengeManager::find();
+    ASSERT_NE(manager, nullptr);
     ASSERT_FALSE(manager->isGamePlaying) << "the brief waits for a button";
     auto& in = engine::input::Input::instance();
     in.tapKey(engine::input::Key::Enter); // "any button", and the pause key too

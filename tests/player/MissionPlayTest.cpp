@@ -25,7 +25,7 @@ protected:
         player = engine().findWithTag("Player");
         ASSERT_TRUE(player);
         script = player->getComponent<hivebreak::PlayerScript>();
-        manager = engine().findWithTag("Map")->getComponent<hivebreak::ChallengeManager>();
+        manager = hivebreak::ChallengeManager::find();
     }
     engine::Vec3 pos() const { return player->transform().position(); }
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "effects/MessageSystem.h"
 #include "engine/ObjectLoader.h"
 #include "engine/ui/Text.h"
 #include "hud/HUDScript.h"
-#include "hud/MessageSystem.h"
 #include "mission/ChallengeManager.h"
 #include "mission/TileMap.h"
 #include "platform/CharacterMover2D.h"

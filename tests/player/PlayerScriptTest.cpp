@@ -1,11 +1,11 @@
 #include <cmath>
 
+#include "effects/OrbScript.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
+#include "platform/Localizer.h"
 #include "player/PlayerArena.h"
 #include "progress/Settings.h"
-#include "platform/Localizer.h"
-#include "weapons/OrbScript.h"
 
 namespace {
 

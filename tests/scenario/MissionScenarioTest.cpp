@@ -6,6 +6,7 @@
 #include "app/InputScriptPlayer.h"
 #include "app/MissionLauncher.h"
 #include "mission/ChallengeManager.h"
+#include "panels/EndPanel.h"
 #include "platform/PreferenceStore.h"
 #include "progress/StatsUtil.h"
 
@@ -26,9 +27,9 @@ protected:
         ChallengeManager* m = nullptr;
         for (int f = 0; f < maxFrames && !engine().quitRequested(); ++f) {
             tick();
-            if (!m)
-                if (auto* map = engine().findWithTag("Map")) m = map->getComponent<ChallengeManager>();
-            if (m && m->isGameDone && m->panel && m->panel->isShowing) break;
+            if (!m) m = ChallengeManager::find();
+            const auto* end = m ? dynamic_cast<const hivebreak::EndPanel*>(m->panel.get()) : nullptr;
+            if (m && m->isGameDone && end && end->isShowing) break;
         }
         return m;
     }

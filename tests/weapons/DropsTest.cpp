@@ -1,11 +1,11 @@
 #include <map>
 
 #include "WeaponsFixture.h"
+#include "effects/OrbScript.h"
 #include "engine/render/Sprite.h"
 #include "mission/TileMap.h"
 #include "mission/Tutorial.h"
 #include "progress/Settings.h"
-#include "weapons/OrbScript.h"
 #include "weapons/WeaponPickup.h"
 #include "weapons/WeaponSpawner.h"
 

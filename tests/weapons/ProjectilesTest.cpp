@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "WeaponsFixture.h"
-#include "weapons/ExplosionPooler.h"
+#include "effects/ExplosionPooler.h"
+#include "effects/Projectile.h"
+#include "engine/physics/Collider.h"
+#include "engine/input/Input.h"
 #include "weapons/LaserScript.h"
 #include "weapons/flameScript.h"
-#include "engine/input/Input.h"
 
 namespace {
 
@@ -108,6 +110,39 @@ TEST_F(ProjectilesTest, ADamagingExplosionHurtsOneEnemyAtMost) {
     pooler()->GenerateExplosion({201, 100, 0}, 5);
     ticks(5);
     EXPECT_FLOAT_EQ(a->lifePoints + b->lifePoints, 195.0f);
+}
+
+// A copy back in its pool still hears contacts: a shot or blast reacts to an enemy only while
+// it is out.
+TEST_F(ProjectilesTest, AShotReactsToAnEnemyOnlyWhileItIsOut) {
+    auto& pools = platform::TemplatePool::instance();
+    const auto effectsShown = [&] {
+        return live("BulletImpact").size() + live("Explosion").size() + live("ExplosionNoKill").size();
+    };
+    for (const char* path : {"Prefabs/Projectiles/Bullet", "Prefabs/Projectiles/Grenade", "Prefabs/Projectiles/Rocket",
+                             "Prefabs/Effects/Explosion"}) {
+        SCOPED_TRACE(path);
+        EnemyLife* bug = enemy({300, 200, 0});
+        auto& body = *bug->getComponent<engine::physics::Collider>();
+        const auto shotTemplate = asset(path);
+        pools.createPool(shotTemplate, 1);
+        engine::SceneObject* shot = pools.take(shotTemplate, {300, 400, 0});
+        ASSERT_TRUE(shot);
+        auto* projectile = shot->getComponent<hivebreak::Projectile>();
+        ASSERT_TRUE(projectile);
+
+        pools.recycle(*shot);
+        const auto before = effectsShown();
+        projectile->onTriggerEnter(body);
+        EXPECT_FLOAT_EQ(bug->lifePoints, 100.0f);
+        EXPECT_EQ(effectsShown(), before) << "put away, it neither hurts nor ends again";
+
+        ASSERT_EQ(pools.take(shotTemplate, {300, 400, 0}), shot);
+        projectile->onTriggerEnter(body);
+        EXPECT_FALSE(shot->activeInHierarchy()) << "out, the enemy ends it";
+        bug->object().remove();
+        seconds(1.0f);
+    }
 }
 
 TEST_F(ProjectilesTest, TheLaserHurtsEveryEnemyOnItsRaysAndDrawsItsLightningAhead) {

@@ -1,4 +1,4 @@
-#include "hud/MessageSystem.h"
+#include "effects/MessageSystem.h"
 
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"

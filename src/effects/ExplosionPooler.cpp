@@ -1,4 +1,4 @@
-#include "weapons/ExplosionPooler.h"
+#include "effects/ExplosionPooler.h"
 
 #include "engine/Engine.h"
 #include "platform/TemplatePool.h"

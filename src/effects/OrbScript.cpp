@@ -1,10 +1,10 @@
-#include "weapons/OrbScript.h"
+#include "effects/OrbScript.h"
 
+#include "effects/RecycleScript.h"
 #include "engine/Engine.h"
 #include "engine/MathUtil.h"
 #include "engine/render/Sprite.h"
 #include "platform/TemplatePool.h"
-#include "weapons/RecycleScript.h"
 
 namespace hivebreak {
 

@@ -1,4 +1,4 @@
-#include "weapons/RecycleScript.h"
+#include "effects/RecycleScript.h"
 
 #include "platform/TemplatePool.h"
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "EngineFixture.h"
+#include "effects/ExplosionPooler.h"
 #include "platform/TemplatePool.h"
-#include "weapons/ExplosionPooler.h"
 
 namespace {
 

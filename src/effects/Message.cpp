@@ -1,10 +1,10 @@
-#include "hud/Message.h"
+#include "effects/Message.h"
 
+#include "effects/RecycleScript.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "platform/TemplatePool.h"
-#include "weapons/RecycleScript.h"
 
 namespace hivebreak {
 
