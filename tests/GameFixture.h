@@ -20,7 +20,9 @@ namespace hbtest {
 // store, seed 1234 and frames of 1/30 s: what a headless run of the game sees.
 class GameFixture : public ::testing::Test {
 protected:
-    GameFixture() : prefs_(std::make_unique<platform::PreferenceStore>()) {
+    GameFixture() : GameFixture(true) {}
+    // `drawFrames` false: installed as `--headless --no-render` installs it.
+    explicit GameFixture(bool drawFrames) : prefs_(std::make_unique<platform::PreferenceStore>()) {
         engine::Log::setEchoToStderr(false);
         engine::EngineConfig config;
         config.assetRoot = HB_SOURCE_ASSET_DIR;
@@ -28,6 +30,7 @@ protected:
         engine_ = std::make_unique<engine::Engine>(config);
         app::Options options;
         options.headless = true;
+        options.noRender = !drawFrames;
         auto installed = app::Subsystems::install(*engine_, options, ::testing::TempDir());
         EXPECT_TRUE(installed.ok()) << (installed.ok() ? "" : installed.error());
         auto table = app::SceneTableLoader::load(engine_->resources());

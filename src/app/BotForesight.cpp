@@ -14,7 +14,6 @@
 namespace app {
 namespace {
 
-constexpr int kSteps = 18;          // look ahead, in steps of one frame (0.6 s at 30 fps)
 constexpr float kStep = 1.0f / 30.0f;
 constexpr float kMargin = 3.0f;     // room kept round the character, world units
 constexpr float kSkin = 0.5f;
@@ -47,12 +46,19 @@ void hurtBox(const engine::SceneObject& o, Vec2& centre, Vec2& half) {
 
 } // namespace
 
-bool BotForesight::observe(engine::SceneObject& player) {
+bool BotForesight::observe(engine::SceneObject& player, std::span<engine::SceneObject* const> enemies,
+                           std::span<engine::SceneObject* const> enemyShots) {
     engine::Engine& e = engine::Engine::instance();
     auto* script = player.getComponent<hivebreak::PlayerScript>();
     auto* mover = player.getComponent<platform::CharacterMover2D>();
     ready_ = script != nullptr && mover != nullptr;
+    for (auto& byJump : paths_)
+        for (auto& byThen : byJump)
+            for (Path& p : byThen) p.known = -1;
+    for (auto& byJump : dangers_)
+        for (auto& byThen : byJump) byThen.fill(-1);
     if (!ready_) return false;
+    world_ = &engine::physics::Physics2D::instance();
 
     gravity_ = script->gravity;
     runSpeed_ = script->runSpeed;
@@ -75,8 +81,8 @@ bool BotForesight::observe(engine::SceneObject& player) {
     const float dt = e.time().deltaTime();
     std::unordered_map<const engine::SceneObject*, Vec2> seen;
     threats_.clear();
-    for (std::string_view tag : {"Enemy", "EnemyAmmo"}) {
-        for (engine::SceneObject* o : e.findAllWithTag(tag)) {
+    for (const bool shots : {false, true}) {
+        for (engine::SceneObject* o : shots ? enemyShots : enemies) {
             Box b;
             hurtBox(*o, b.centre, b.half);
             const engine::Vec3 at = o->transform().position();
@@ -85,11 +91,11 @@ bool BotForesight::observe(engine::SceneObject& player) {
                 const Vec2 moved = now - it->second;
                 if (std::abs(moved.x) < kTeleport && std::abs(moved.y) < kTeleport) b.velocity = moved / dt;
             }
-            b.falling = std::abs(b.velocity.y) > 1.0f && !tag.starts_with("EnemyAmmo");
+            b.falling = std::abs(b.velocity.y) > 1.0f && !shots;
             if (b.falling) {
                 // It comes down on whatever is under it, not through it.
                 const Vec2 feet{b.centre.x, b.centre.y - b.half.y + kSkin};
-                auto floor = engine::physics::Physics2D::raycast(feet, {0.0f, -1.0f}, kFloorSearch, ground_);
+                auto floor = world_->raycast(feet, {0.0f, -1.0f}, kFloorSearch, engine::physics::QueryFilter{ground_});
                 b.floorY = floor ? floor.point.y + b.half.y : -kFloorSearch;
             }
             seen[o] = now;
@@ -113,6 +119,7 @@ void BotForesight::step(Body& b, int move, bool jump, float dt) const {
     b.velocity.x += (static_cast<float>(move) * runSpeed_ - b.velocity.x) * damping;
     b.velocity.y += gravity_ * dt;
 
+    const engine::physics::QueryFilter ground{ground_};
     const Vec2 centre = b.pos + boxOffset_;
     const Vec2 inner = boxHalf_ - Vec2{kSkin, kSkin};
     float dx = b.velocity.x * dt;
@@ -121,7 +128,7 @@ void BotForesight::step(Body& b, int move, bool jump, float dt) const {
         float reach = std::abs(dx) + kSkin;
         for (float f : {-0.9f, 0.0f, 0.9f}) {
             const Vec2 from{centre.x + dir * inner.x, centre.y + f * inner.y};
-            if (auto hit = engine::physics::Physics2D::raycast(from, {dir, 0.0f}, reach, ground_)) {
+            if (auto hit = world_->raycast(from, {dir, 0.0f}, reach, ground)) {
                 reach = hit.distance;
                 b.velocity.x = 0.0f;
             }
@@ -138,7 +145,7 @@ void BotForesight::step(Body& b, int move, bool jump, float dt) const {
         bool stopped = false;
         for (float f : {-0.9f, 0.0f, 0.9f}) {
             const Vec2 from{centre.x + dx + f * inner.x, centre.y + dir * inner.y};
-            if (auto hit = engine::physics::Physics2D::raycast(from, {0.0f, dir}, reach, ground_)) {
+            if (auto hit = world_->raycast(from, {0.0f, dir}, reach, ground)) {
                 reach = hit.distance;
                 stopped = true;
             }
@@ -152,31 +159,63 @@ void BotForesight::step(Body& b, int move, bool jump, float dt) const {
     b.pos.y += dy;
 }
 
-int BotForesight::danger(int move, bool jump, int commitSteps, int thenMove) const {
+BotForesight::Path& BotForesight::path(int move, bool jump, int then) const {
+    Path& p = paths_[static_cast<std::size_t>(move + 1)][jump ? 1 : 0][static_cast<std::size_t>(then + 1)];
+    if (p.known >= 0) return p;
+    p.move = move;
+    p.jump = jump;
+    p.then = then;
+    if (then == move) {
+        p.at[0] = start_;
+        p.known = 0;
+    } else {
+        // Until it turns it goes the way of the choice held throughout.
+        Path& held = path(move, jump, move);
+        after(held, kCommit);
+        for (int k = 0; k <= kCommit; ++k) p.at[static_cast<std::size_t>(k)] = held.at[static_cast<std::size_t>(k)];
+        p.known = kCommit;
+    }
+    return p;
+}
+
+const BotForesight::Body& BotForesight::after(Path& p, int k) const {
+    while (p.known < k) {
+        Body b = p.at[static_cast<std::size_t>(p.known)];
+        ++p.known;
+        step(b, p.known <= kCommit ? p.move : p.then, p.jump && p.known == 1, kStep);
+        p.at[static_cast<std::size_t>(p.known)] = b;
+    }
+    return p.at[static_cast<std::size_t>(k)];
+}
+
+int BotForesight::danger(int move, bool jump, int thenMove) const {
     if (!ready_) return 0;
-    Body b = start_;
-    for (int k = 1; k <= kSteps; ++k) {
-        const bool committed = k <= commitSteps;
-        step(b, committed ? move : thenMove, jump && k == 1, kStep);
+    int& known = dangers_[static_cast<std::size_t>(move + 1)][jump ? 1 : 0][static_cast<std::size_t>(thenMove + 1)];
+    if (known >= 0) return known;
+    known = 0;
+    Path& p = path(move, jump, thenMove);
+    for (int k = 1; k <= kSteps && known == 0; ++k) {
         const float t = kStep * static_cast<float>(k);
-        const Vec2 me = b.pos + boxOffset_;
+        const Vec2 me = after(p, k).pos + boxOffset_;
         for (const Box& threat : threats_) {
             Vec2 at = threat.centre + threat.velocity * t;
             if (threat.falling) at.y = std::max(at.y + 0.5f * kEnemyGravity * t * t, threat.floorY);
             if (std::abs(at.x - me.x) < threat.half.x + boxHalf_.x + kMargin &&
-                std::abs(at.y - me.y) < threat.half.y + boxHalf_.y + kMargin)
-                return kSteps + 1 - k;
+                std::abs(at.y - me.y) < threat.half.y + boxHalf_.y + kMargin) {
+                known = kSteps + 1 - k;
+                break;
+            }
         }
     }
-    return 0;
+    return known;
 }
 
 bool BotForesight::landing(int move, engine::Vec2& at) const {
     if (!ready_) return false;
-    Body b = start_;
-    constexpr int kJumpSteps = 30; // a full jump and a short fall, 1 s
-    for (int k = 1; k <= kJumpSteps; ++k) {
-        step(b, move, k == 1, kStep);
+    // The jump held throughout, carried on past the look ahead.
+    Path& p = path(move, true, move);
+    for (int k = 1; k <= kLongest; ++k) {
+        const Body& b = after(p, k);
         if (k > 2 && b.grounded) {
             at = b.pos;
             return true;
@@ -186,11 +225,10 @@ bool BotForesight::landing(int move, engine::Vec2& at) const {
 }
 
 int BotForesight::bestDanger(int move, bool jump) const {
-    int best = danger(move, jump, kSteps, move);
-    constexpr int kCommit = 6;
+    int best = danger(move, jump, move);
     for (int then : {-1, 0, 1}) {
         if (best == 0) break;
-        best = std::min(best, danger(move, jump, kCommit, then));
+        best = std::min(best, danger(move, jump, then));
     }
     return best;
 }

@@ -32,6 +32,7 @@ std::string usageText() {
            "  --help             show this help and exit\n"
            "  --version          show the version and exit\n"
            "  --headless         run without a window or audio device, with a fixed frame time\n"
+           "  --no-render        with --headless: run the game without drawing it (the same game, faster)\n"
            "  --frames N         run N frames, then exit\n"
            "  --seed N           fixed random seed (a whole number >= 0)\n"
            "  --data-dir DIR     folder for preferences and logs\n"
@@ -64,6 +65,7 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
+        else if (a == "--no-render") o.noRender = true;
         else if (a == "--frames") {
             auto v = value("N");
             if (!v) return UsageError{"--frames needs a number of frames"};
@@ -143,6 +145,8 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
         }
     }
     if (o.windowed && o.fullscreen) return UsageError{"--windowed and --fullscreen cannot both be given"};
+    if (o.noRender && !o.headless) return UsageError{"--no-render needs --headless (a window always draws)"};
+    if (o.noRender && o.screenshot) return UsageError{"--screenshot needs the frames drawn: not with --no-render"};
     if (o.bot && o.inputScript) return UsageError{"--bot and --input-script cannot both be given"};
     return o;
 }

@@ -15,6 +15,8 @@ struct Options {
     bool version = false;
     // No window and no audio device; the frame time is fixed.
     bool headless = false;
+    // Headless only: the frame runs everything but drawing (pictures are drawn when asked for).
+    bool noRender = false;
     // Run this many frames, then exit 0.
     std::optional<std::int64_t> frames;
     // Fixed seed of the random source.

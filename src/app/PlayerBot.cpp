@@ -41,21 +41,18 @@ void consider(Target& best, engine::SceneObject& o, engine::Vec3 from, float hei
     if (d < best.distance) best = {p, d, true, isFast(o)};
 }
 
-// The closest object tagged `tag` to `from`; portals only when `portals` is set.
-Target nearest(std::string_view tag, engine::Vec3 from, bool portals = true) {
+// The closest of `objects` to `from`; portals only when `portals` is set.
+Target nearest(const std::vector<engine::SceneObject*>& objects, engine::Vec3 from, bool portals = true) {
     Target best;
-    for (engine::SceneObject* o : engine::Engine::instance().findAllWithTag(tag))
+    for (engine::SceneObject* o : objects)
         if (portals || !isPortal(*o)) consider(best, *o, from, 2.5f);
     return best;
 }
 
 // The closest weapon capsule lying free in the arena.
-Target nearestCapsule(engine::Vec3 from) {
+Target nearestCapsule(const std::vector<engine::SceneObject*>& capsules, engine::Vec3 from) {
     Target best;
-    engine::Engine::instance().forEachObject([&](engine::SceneObject& o) {
-        if (o.parent() == nullptr && o.name().find("Capsule") != std::string::npos) consider(best, o, from, 2.0f);
-        return true;
-    });
+    for (engine::SceneObject* o : capsules) consider(best, *o, from, 2.0f);
     return best;
 }
 
@@ -112,8 +109,10 @@ void PlayerBot::decide() {
     if (jumpCooldown_ > 0) --jumpCooldown_;
     if (startCooldown_ > 0) --startCooldown_;
 
-    auto* manager = hivebreak::ChallengeManager::find();
-    engine::SceneObject* player = e.findWithTag("Player");
+    sight_.look(e);
+    engine::SceneObject* map = sight_.map;
+    auto* manager = map ? map->getComponent<hivebreak::ChallengeManager>() : nullptr;
+    engine::SceneObject* player = sight_.player;
     if (manager && manager->isGameDone && manager->unlockPanel && manager->unlockPanel->activeSelf() &&
         startCooldown_ == 0) {
         // A new item on show: continue to the end panel as a player would.
@@ -135,15 +134,15 @@ void PlayerBot::decide() {
         return;
     }
 
-    const bool seeing = foresight_.observe(*player);
+    const bool seeing = foresight_.observe(*player, sight_.enemies, sight_.enemyShots);
     const engine::Vec3 me = player->transform().position();
     const bool facingRight = player->transform().localScale().x < 0.0f;
     // Walkers first; with every round counted, a portal is not worth them.
     const bool ammoCounts = manager->hasAmmoLimit();
-    Target enemy = nearest("Enemy", me, false);
-    if (!enemy.found && !ammoCounts) enemy = nearest("Enemy", me);
-    Target orb = nearest("Orb", me);
-    Target capsule = nearestCapsule(me);
+    Target enemy = nearest(sight_.enemies, me, false);
+    if (!enemy.found && !ammoCounts) enemy = nearest(sight_.enemies, me);
+    Target orb = nearest(sight_.orbs, me);
+    Target capsule = nearestCapsule(sight_.capsules, me);
 
     int move = 0;       // -1 left, +1 right
     bool fire = false;
@@ -189,7 +188,7 @@ void PlayerBot::decide() {
             fire = level && (toward > 0) == facingRight;
         }
         // Nothing may land on us: step out from under anything falling close above.
-        for (engine::SceneObject* o : e.findAllWithTag("Enemy")) {
+        for (engine::SceneObject* o : sight_.enemies) {
             const engine::Vec3 p = o->transform().position();
             const float ox = p.x - me.x, oy = p.y - me.y;
             if (std::abs(ox) < 26.0f && oy > 10.0f && oy < 90.0f) {
@@ -206,7 +205,7 @@ void PlayerBot::decide() {
     }
     // Any enemy level with the gun and in front of it is worth a shot.
     if (!fire && !ammoCounts) {
-        for (engine::SceneObject* o : e.findAllWithTag("Enemy")) {
+        for (engine::SceneObject* o : sight_.enemies) {
             const engine::Vec3 p = o->transform().position();
             if (std::abs(p.y - me.y) < 16.0f && ((p.x > me.x) == facingRight) && std::abs(p.x - me.x) < 320.0f) {
                 fire = true;
@@ -248,7 +247,7 @@ void PlayerBot::decide() {
     lastX_ = me.x;
 
     // Never jump onto a slow walker close by: it is still there when we come down.
-    for (engine::SceneObject* o : e.findAllWithTag("Enemy")) {
+    for (engine::SceneObject* o : sight_.enemies) {
         const engine::Vec3 p = o->transform().position();
         if (!isFast(*o) && std::abs(p.x - me.x) < 52.0f && p.y - me.y < 10.0f && p.y - me.y > -40.0f) {
             jump = false;

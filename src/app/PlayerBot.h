@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "app/BotForesight.h"
+#include "app/BotSight.h"
 #include "engine/Layers.h"
 #include "engine/System.h"
 #include "engine/Vec3.h"
@@ -30,6 +31,7 @@ private:
 
     std::uint64_t state_;
     engine::LayerMask ground_;
+    BotSight sight_;
     BotForesight foresight_;
     int heldMask_ = 0;       // which of the bot's keys are down
     int jumpCooldown_ = 0;   // frames until the bot may jump again

@@ -60,6 +60,8 @@ engine::Result<engine::render::Renderer*, std::string> Subsystems::install(engin
     auto renderer = options.headless ? engine::render::RenderSetup::installHeadless(engine)
                                      : engine::render::RenderSetup::installWindow(engine, window);
     if (!renderer) return renderer.error();
+    // A run that only simulates keeps the renderer for pictures asked for, not every frame.
+    if (options.noRender) renderer.value()->setDrawEachFrame(false);
     wireInput(*renderer.value(), dataDir, options.headless);
 
     if (auto physics = engine::physics::PhysicsSetup::install(engine); !physics)

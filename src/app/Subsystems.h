@@ -15,8 +15,9 @@ class Renderer;
 namespace app {
 
 // Puts the game's systems into a new engine, in frame order: input (keyboard, mouse, touch,
-// then the gamepads that read the keyboard), drawing (a window, or headless), physics and
-// audio, with the window's events routed to the input.
+// then the gamepads that read the keyboard), drawing (a window, or headless, which with
+// `noRender` draws only the pictures asked for), physics and audio, with the window's events
+// routed to the input.
 class Subsystems {
 public:
     // `dataDir` holds an optional gamecontrollerdb.txt of extra pad mappings. Fails only when

@@ -55,7 +55,10 @@ int run(const app::Options& options, const char* argv0) {
         std::cerr << "hivebreak: " << made.error().describe() << "\n";
         return 1;
     }
-    if (!Log::openFile(dataDir / "hivebreak.log"))
+    // The terminal shows warnings and errors; every line goes to the log file.
+    if (Log::openFile(dataDir / "hivebreak.log"))
+        Log::setStderrLevel(engine::LogLevel::Warning);
+    else
         Log::warning("cannot write the log file in " + dataDir.string() + "; logging to the terminal only");
 
     platform::PreferenceStore::Installation prefs(std::make_unique<platform::PreferenceStore>(dataDir));

@@ -41,7 +41,9 @@ void Log::write(LogLevel level, std::string_view text) {
     }
     if (s.file.is_open()) {
         s.file << prefix(level) << text << '\n';
-        s.file.flush();
+        // Plain messages come several a frame and wait in the buffer; a warning or an error
+        // goes to the disk at once, with every line before it.
+        if (level != LogLevel::Message) s.file.flush();
     }
     if (s.capture) {
         s.capture->lines_.push_back({level, std::string(text)});

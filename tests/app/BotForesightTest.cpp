@@ -24,15 +24,15 @@ TEST_F(BotForesightTest, SeesAWormAheadOnTheFloorAndNotBehind) {
     seconds(0.5f); // it lands and crawls
 
     app::BotForesight foresight(engine::Layers::table().mask({"Ground"}));
-    ASSERT_TRUE(foresight.observe(*player));
+    ASSERT_TRUE(foresight.observe(*player, engine().findAllWithTag("Enemy"), engine().findAllWithTag("EnemyAmmo")));
     tick();
-    ASSERT_TRUE(foresight.observe(*player));
+    ASSERT_TRUE(foresight.observe(*player, engine().findAllWithTag("Enemy"), engine().findAllWithTag("EnemyAmmo")));
     EXPECT_TRUE(foresight.canJump()) << "standing on the floor";
-    EXPECT_GT(foresight.danger(+1, false, 18, +1), 0) << "running into it";
-    EXPECT_EQ(foresight.danger(-1, false, 18, -1), 0) << "running away";
+    EXPECT_GT(foresight.danger(+1, false, +1), 0) << "running into it";
+    EXPECT_EQ(foresight.danger(-1, false, -1), 0) << "running away";
     EXPECT_EQ(foresight.bestDanger(-1, false), 0);
     // Running at it, the sooner the meeting the higher the danger: standing still meets it later.
-    EXPECT_GT(foresight.danger(+1, false, 18, +1), foresight.danger(0, false, 18, 0));
+    EXPECT_GT(foresight.danger(+1, false, +1), foresight.danger(0, false, 0));
 }
 
 } // namespace

@@ -16,6 +16,9 @@ TEST(CommandLineTest, MissionOptionsAreReadAndBadOnesRefusedWithAReason) {
     EXPECT_EQ(ok.value().character, "Commando");
     EXPECT_EQ(ok.value().report, std::filesystem::path("r.json"));
     EXPECT_TRUE(ok.value().bot);
+    auto simulated = app::parseCommandLine({"--headless", "--no-render", "--bot"});
+    ASSERT_TRUE(simulated.ok());
+    EXPECT_TRUE(simulated.value().noRender);
 
     const Refused cases[] = {
         {{"--level", "../../etc/passwd"}, "'..'"},
@@ -26,6 +29,8 @@ TEST(CommandLineTest, MissionOptionsAreReadAndBadOnesRefusedWithAReason) {
         {{"--character", "Hacker"}, "not a character"},
         {{"--input-script"}, "needs a file"},
         {{"--bot", "--input-script", "s.txt"}, "cannot both"},
+        {{"--no-render", "--bot"}, "needs --headless"},
+        {{"--headless", "--no-render", "--screenshot", "s.png"}, "not with --no-render"},
     };
     for (const Refused& c : cases) {
         auto r = app::parseCommandLine(c.args);

@@ -41,7 +41,9 @@ void Renderer::handle(const SDL_Event& e) {
     if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) window_->toggleFullscreen();
 }
 
-void Renderer::draw() { drawFrame(); }
+void Renderer::draw() {
+    if (drawEachFrame_) drawFrame();
+}
 
 namespace {
 struct Entry {

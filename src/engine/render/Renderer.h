@@ -41,6 +41,10 @@ public:
     void pollEvents();
     // The code that also wants every event (the input system).
     void setEventListener(std::function<void(const SDL_Event&)> listener) { listener_ = std::move(listener); }
+    // Off: the frame's step 10 draws nothing (a run that only simulates); a picture asked
+    // for (Screenshot::capture) is then drawn on the spot. On by default.
+    void setDrawEachFrame(bool on) { drawEachFrame_ = on; }
+    bool drawsEachFrame() const { return drawEachFrame_; }
     // Frames drawn so far.
     std::int64_t framesDrawn() const { return framesDrawn_; }
     // Writes the last drawn frame (640 x 360) to a PNG file.
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<Backend> backend_;
     std::function<void(const SDL_Event&)> listener_;
     std::int64_t framesDrawn_ = 0;
+    bool drawEachFrame_ = true;
 };
 
 } // namespace engine::render

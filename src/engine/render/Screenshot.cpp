@@ -12,6 +12,8 @@ namespace engine::render {
 Status<> Screenshot::capture(const std::filesystem::path& file) {
     Renderer* renderer = Engine::exists() ? Engine::instance().system<Renderer>() : nullptr;
     if (!renderer) return LoadError{file.string(), "", "nothing is drawn: there is no renderer"};
+    // Not drawing each frame: the last drawn frame is stale, so draw this one now.
+    if (!renderer->drawsEachFrame()) renderer->drawFrame();
     return renderer->saveScreenshot(file);
 }
 

@@ -11,8 +11,8 @@ namespace engine::render {
 // PNG files of pictures: the last frame of a back end, or any RGBA pixels (sheet exports).
 class Screenshot {
 public:
-    // Writes the live engine's last drawn frame to `file` (the share sheet's picture); an
-    // error when no engine or renderer runs.
+    // Writes the live engine's last drawn frame to `file` (the share sheet's picture), drawn
+    // now when the renderer does not draw each frame; an error when no engine or renderer runs.
     static Status<> capture(const std::filesystem::path& file);
     // Writes the back end's last frame (640 x 360) to `file`, making its folder.
     static Status<> save(Backend& backend, const std::filesystem::path& file);

@@ -1,0 +1,43 @@
+#include "app/BotSight.h"
+
+#include "engine/Engine.h"
+
+namespace app {
+namespace {
+
+// A tag missing from the table matches no object.
+engine::Tag tagNamed(std::string_view name) { return engine::Tags::find(name).value_or(-1); }
+
+} // namespace
+
+BotSight::BotSight()
+    : mapTag_(tagNamed("Map")), playerTag_(tagNamed("Player")), enemyTag_(tagNamed("Enemy")),
+      enemyShotTag_(tagNamed("EnemyAmmo")), orbTag_(tagNamed("Orb")) {}
+
+void BotSight::look(engine::Engine& engine) {
+    map = nullptr;
+    player = nullptr;
+    enemies.clear();
+    enemyShots.clear();
+    orbs.clear();
+    capsules.clear();
+    // One walk instead of a search per tag: the bot asks for these every frame.
+    engine.forEachObject([this](engine::SceneObject& o) {
+        const engine::Tag tag = o.tag();
+        if (tag == mapTag_) {
+            if (!map) map = &o;
+        } else if (tag == playerTag_) {
+            if (!player) player = &o;
+        } else if (tag == enemyTag_) {
+            enemies.push_back(&o);
+        } else if (tag == enemyShotTag_) {
+            enemyShots.push_back(&o);
+        } else if (tag == orbTag_) {
+            orbs.push_back(&o);
+        }
+        if (o.parent() == nullptr && o.name().find("Capsule") != std::string::npos) capsules.push_back(&o);
+        return true;
+    });
+}
+
+} // namespace app
