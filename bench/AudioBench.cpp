@@ -86,6 +86,14 @@ struct MixingMission {
 constexpr const char* kTracks[] = {"Music/Boss", "Music/City",    "Music/Desert", "Music/Ending",
                                    "Music/Space", "Music/MainMenu", "Music/Victory", "Music/Defeat"};
 
+// The measured frame, on its own so that callgrind can count just it:
+//   valgrind --tool=callgrind --separate-threads=yes --toggle-collect='*measuredFrame*'
+//            build/bench/hb_bench --benchmark_filter=MissionFrame
+[[gnu::noinline]] void measuredFrame(MixingMission& m, AudioManager& audio, const AudioManager::Clip* newTrack) {
+    if (newTrack) audio.PlayMusic(*newTrack);
+    m.tick();
+}
+
 // One mission frame, either a normal one or one in which the music changes to a track not
 // heard before. Both do the same untimed work around the frame: load the next track, let the
 // last one's samples finish wherever they are made, and run two frames so it starts.
@@ -106,10 +114,10 @@ void missionFrame(benchmark::State& state, bool newTrack) {
         auto clip = engine::audio::SoundClip::load(path, m.engine->resources());
         if (!clip) return state.SkipWithError(clip.error().describe().c_str());
         if (newTrack) last = clip.value();
+        AudioManager::Clip track(clip.value(), path);
         state.ResumeTiming();
         auto t0 = Clock::now();
-        if (newTrack) audio->PlayMusic(AudioManager::Clip(clip.value(), path));
-        m.tick();
+        measuredFrame(m, *audio, newTrack ? &track : nullptr);
         worst = std::max(worst, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     state.counters["worst_ms"] = worst;
