@@ -94,9 +94,17 @@ constexpr const char* kTracks[] = {"Music/Boss", "Music/City",    "Music/Desert"
     m.tick();
 }
 
+// The game's frame pace: frames are paced by sleeping, as the game's frame pacer does, so the
+// measured frame follows an idle thread in both cases.
+void pacedTick(MixingMission& m) {
+    std::this_thread::sleep_for(std::chrono::microseconds(33333));
+    m.tick();
+}
+
 // One mission frame, either a normal one or one in which the music changes to a track not
-// heard before. Both do the same untimed work around the frame: load the next track, let the
-// last one's samples finish wherever they are made, and run two frames so it starts.
+// heard before. Both do the same untimed work around the frame: let the last track's samples
+// finish wherever they are made, run two paced frames so it starts, load the next track and
+// wait for the measured frame's turn.
 void missionFrame(benchmark::State& state, bool newTrack) {
     MixingMission m("Mayan/00");
     AudioManager* audio = AudioManager::instance();
@@ -108,13 +116,14 @@ void missionFrame(benchmark::State& state, bool newTrack) {
     for (auto _ : state) {
         state.PauseTiming();
         while (last && !last->rendered()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        m.tick();
-        m.tick();
+        pacedTick(m);
+        pacedTick(m);
         const char* path = kTracks[next++ % std::size(kTracks)];
         auto clip = engine::audio::SoundClip::load(path, m.engine->resources());
         if (!clip) return state.SkipWithError(clip.error().describe().c_str());
         if (newTrack) last = clip.value();
         AudioManager::Clip track(clip.value(), path);
+        std::this_thread::sleep_for(std::chrono::microseconds(33333));
         state.ResumeTiming();
         auto t0 = Clock::now();
         measuredFrame(m, *audio, newTrack ? &track : nullptr);
@@ -126,8 +135,8 @@ void missionFrame(benchmark::State& state, bool newTrack) {
 void BM_MissionFrameWithSound(benchmark::State& state) { missionFrame(state, false); }
 void BM_MissionFrameStartingANewTrack(benchmark::State& state) { missionFrame(state, true); }
 
-BENCHMARK(BM_MissionFrameWithSound)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(16);
-BENCHMARK(BM_MissionFrameStartingANewTrack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(16);
+BENCHMARK(BM_MissionFrameWithSound)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+BENCHMARK(BM_MissionFrameStartingANewTrack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 
 // Start-up to the end of the first mission's first frame with a mixing device: the frame
 // after the level is made, in which its song starts.
