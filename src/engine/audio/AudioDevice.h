@@ -31,6 +31,9 @@ public:
     virtual bool isPlaying(VoiceId voice) const = 0;
     // Advances the device's own clock by `seconds` of real time (the null device ends voices).
     virtual void update(float /*seconds*/) {}
+    // Told of each clip as it loads (scene loads), so a device that mixes can have its samples
+    // made before it first plays. The others ignore it.
+    virtual void prepare(std::shared_ptr<const SoundClip> /*clip*/) {}
     // True when nothing reaches a speaker.
     virtual bool silent() const = 0;
 };

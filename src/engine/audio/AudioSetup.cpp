@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/RenderAheadDevice.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/WavFile.h"
 
@@ -19,12 +20,19 @@ void AudioSetup::registerLoaders(Resources& resources) {
 }
 
 void AudioSetup::install(Engine& engine, bool headless) {
-    registerLoaders(engine.resources());
+    // Every clip a scene brings is handed to the device as it loads, to be rendered ahead.
+    Engine* owner = &engine;
+    engine.resources().registerLoader<SoundClip>([owner](const std::string& path, Resources& resources) {
+        auto clip = SoundClip::load(path, resources);
+        if (clip)
+            if (auto* audio = owner->system<AudioSystem>()) audio->device().prepare(clip.value());
+        return clip;
+    });
     std::unique_ptr<AudioDevice> device;
     if (!headless) {
         std::string why;
-        device = MixerAudioDevice::open(why);
-        if (!device) Log::warning("no audio device (" + why + "): playing without sound");
+        if (auto mixer = MixerAudioDevice::open(why)) device = std::make_unique<RenderAheadDevice>(std::move(mixer));
+        else Log::warning("no audio device (" + why + "): playing without sound");
     }
     if (!device) device = std::make_unique<NullAudioDevice>();
     if (auto* existing = engine.system<AudioSystem>()) existing->setDevice(std::move(device));

@@ -16,8 +16,9 @@ namespace engine::audio {
 class AudioSetup {
 public:
     // Registers the SoundClip loader with `engine.resources()` and installs the audio system:
-    // SDL_mixer on the default device unless `headless`; when no device opens, the null
-    // device, with one log line saying why. The game never fails to start for want of sound.
+    // SDL_mixer on the default device unless `headless`, behind a RenderAheadDevice that
+    // renders each clip on a worker as it loads; when no device opens, the null device, with
+    // one log line saying why. The game never fails to start for want of sound.
     static void install(Engine& engine, bool headless);
     // Registers the SoundClip loader only (for tools and tests that load templates with sounds).
     static void registerLoaders(Resources& resources);

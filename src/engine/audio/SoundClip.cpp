@@ -24,10 +24,12 @@ SoundClip::SoundClip(std::string name, std::vector<std::int16_t> samples, bool l
     : name_(std::move(name)), loops_(loops), rendered_(true), samples_(std::move(samples)) {}
 
 const std::vector<std::int16_t>& SoundClip::samples() const {
-    if (!rendered_) {
-        if (auto* r = std::get_if<SoundRecipe>(&source_)) samples_ = toPcm16(r->render());
-        else if (auto* m = std::get_if<MusicScore>(&source_)) samples_ = toPcm16(m->render());
-        rendered_ = true;
+    if (!rendered()) {
+        std::call_once(renderOnce_, [this] {
+            if (auto* r = std::get_if<SoundRecipe>(&source_)) samples_ = toPcm16(r->render());
+            else if (auto* m = std::get_if<MusicScore>(&source_)) samples_ = toPcm16(m->render());
+            rendered_.store(true, std::memory_order_release);
+        });
     }
     return samples_;
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,7 +16,9 @@ namespace engine::audio {
 
 // A sound asset: a sound recipe (assets/Sounds) or a music score (assets/Music), rendered to
 // 16-bit mono PCM at kSampleRate the first time its samples are asked for, then kept.
-// Main thread only. Referenced from templates as AssetRef<SoundClip>.
+// The recipe or score never changes after loading, so samples() and rendered() may be called
+// from any thread (the clip renderer's worker renders ahead); the rest is main thread.
+// Referenced from templates as AssetRef<SoundClip>.
 class SoundClip {
 public:
     SoundClip(std::string name, SoundRecipe recipe);
@@ -34,17 +38,19 @@ public:
     bool loops() const { return loops_; }
     // True when the clip came from a music score.
     bool isMusic() const { return std::holds_alternative<MusicScore>(source_); }
-    // The PCM samples, rendering them on the first call.
+    // The PCM samples, rendering them on the first call; a call made while another thread
+    // renders them waits for it. Any thread.
     const std::vector<std::int16_t>& samples() const;
-    // True once the samples exist.
-    bool rendered() const { return rendered_; }
+    // True once the samples exist (then samples() returns at once). Any thread.
+    bool rendered() const { return rendered_.load(std::memory_order_acquire); }
     // Length in seconds (renders the clip).
     float seconds() const { return static_cast<float>(samples().size()) / kSampleRate; }
 
 private:
     std::string name_;
     bool loops_ = false;
-    mutable bool rendered_ = false;
+    mutable std::once_flag renderOnce_;
+    mutable std::atomic<bool> rendered_{false};
     mutable std::vector<std::int16_t> samples_;
     std::variant<std::monostate, SoundRecipe, MusicScore> source_;
 };
