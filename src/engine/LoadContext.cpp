@@ -17,12 +17,16 @@ std::string escapePointer(std::string_view key) {
 
 } // namespace
 
+// Appended piece by piece: `"/" + temporary` trips GCC 12's -Wrestrict at -O3 (a false
+// positive in its inlined string insert).
 LoadContext::Scope::Scope(LoadContext& ctx, std::string_view key) : ctx_(ctx), size_(ctx.path_.size()) {
-    ctx_.path_ += "/" + escapePointer(key);
+    ctx_.path_ += '/';
+    ctx_.path_ += escapePointer(key);
 }
 
 LoadContext::Scope::Scope(LoadContext& ctx, std::size_t index) : ctx_(ctx), size_(ctx.path_.size()) {
-    ctx_.path_ += "/" + std::to_string(index);
+    ctx_.path_ += '/';
+    ctx_.path_ += std::to_string(index);
 }
 
 LoadContext::Scope::~Scope() { ctx_.path_.resize(size_); }

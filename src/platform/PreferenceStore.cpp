@@ -433,7 +433,13 @@ engine::Result<fs::path, std::string> moveAside(const fs::path& file) {
     }
     for (int n = 1; n <= 1000; ++n) {
         fs::path target = file;
-        target += ".corrupt-" + std::string(stamp.data()) + (n > 1 ? "-" + std::to_string(n) : "");
+        // Appended piece by piece: GCC 12 at -O3 takes "-" + string for an overlap.
+        target += ".corrupt-";
+        target += stamp.data();
+        if (n > 1) {
+            target += "-";
+            target += std::to_string(n);
+        }
         struct stat info {};
         if (::lstat(target.c_str(), &info) == 0) continue;
         if (errno != ENOENT) return failure("check", target, errno);

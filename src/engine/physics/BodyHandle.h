@@ -2,6 +2,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/Quaternion.h"
 #include "engine/Vec2.h"
 
 class b2Body;
@@ -23,9 +24,21 @@ struct BodySync {
     SceneObject* object = nullptr;
     // The rigid body component, or nullptr for a collider's own static body.
     Rigidbody2D* rigidbody = nullptr;
-    // Where the world last put the body (or found the object), world units and degrees.
+    // Where the world last put the body (or found the object), world units.
     Vec2 position{};
-    float angle = 0.0f;
+    // The object's world rotation as the world last wrote or found it; compared bit for bit, so
+    // an unturned object costs no angle conversion.
+    Quaternion rotation{};
+    // The body angle (radians) that `rotation` was written from, while `rotationFromBody` holds:
+    // a body still at that angle leaves the rotation as it is.
+    float bodyAngle = 0.0f;
+    bool rotationFromBody = false;
+
+    // Takes the object's rotation as found (made, teleported or turned by code).
+    void found(Quaternion q) {
+        rotation = q;
+        rotationFromBody = false;
+    }
 };
 
 class PhysicsWorld;

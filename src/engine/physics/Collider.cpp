@@ -38,9 +38,9 @@ void Collider::attach() {
             def.type = b2_staticBody;
             ownSync_.object = &o;
             ownSync_.position = o.transform().position().xy();
-            ownSync_.angle = o.transform().eulerZ();
+            ownSync_.found(o.transform().rotation());
             def.position = toMeters(ownSync_.position);
-            def.angle = ownSync_.angle * 3.14159265358979f / 180.0f;
+            def.angle = ownSync_.rotation.eulerZ() * 3.14159265358979f / 180.0f;
             def.userData.pointer = reinterpret_cast<std::uintptr_t>(&ownSync_);
             ownBody_ = world.createBody(def);
         }
@@ -82,8 +82,8 @@ void Collider::syncFromTransform() {
     if (!b) return;
     const Transform& t = object().transform();
     ownSync_.position = t.position().xy();
-    ownSync_.angle = t.eulerZ();
-    b->SetTransform(toMeters(ownSync_.position), ownSync_.angle * 3.14159265358979f / 180.0f);
+    ownSync_.found(t.rotation());
+    b->SetTransform(toMeters(ownSync_.position), ownSync_.rotation.eulerZ() * 3.14159265358979f / 180.0f);
 }
 
 void Collider::onEnable() { attach(); }

@@ -83,7 +83,10 @@ Result<PhysicsConfig> PhysicsSetup::parse(const Json& doc, const std::string& fi
     if (!errors.empty()) {
         // One error value carries every problem, one per line after the first.
         LoadError e = errors.front();
-        for (std::size_t i = 1; i < errors.size(); ++i) e.reason += "\n" + errors[i].describe();
+        for (std::size_t i = 1; i < errors.size(); ++i) {
+            e.reason += '\n'; // appended apart: GCC 12 at -O3 takes "\n" + string for an overlap
+            e.reason += errors[i].describe();
+        }
         return e;
     }
     return cfg;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <box2d/box2d.h>
 #include <cmath>
 
@@ -19,6 +20,12 @@ constexpr float degreesPerRadian = 57.29577951308232f;
 
 Collider* colliderOf(const b2Fixture* f) { return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
 BodySync* syncOf(b2Body* b) { return reinterpret_cast<BodySync*>(b->GetUserData().pointer); }
+
+// Bit for bit: a value the world wrote reads back the same unless something else changed it.
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool sameBits(const Quaternion& a, const Quaternion& b) {
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z) && sameBits(a.w, b.w);
+}
 
 // Mirrors a contact seen by one side for the other side.
 Collision mirrored(const Collision& c) {
@@ -169,12 +176,18 @@ void PhysicsWorld::syncBeforeStep() {
         if (!s || !s->object || !b->IsEnabled()) continue;
         Transform& t = s->object->transform();
         Vec2 p = t.position().xy();
-        float angle = t.eulerZ();
-        if (p.x != s->position.x || p.y != s->position.y || angle != s->angle) {
-            // The object was moved by code: teleport the body there.
-            b->SetTransform(toMeters(p), angle / degreesPerRadian);
+        Quaternion q = t.rotation();
+        bool turned = false;
+        if (!sameBits(q, s->rotation)) {
+            // Only a new angle turns the body; the same angle written anew is taken as it is.
+            turned = q.eulerZ() != s->rotation.eulerZ();
+            if (!turned) s->found(q);
+        }
+        if (p.x != s->position.x || p.y != s->position.y || turned) {
+            // The object was moved or turned by code: teleport the body there.
+            b->SetTransform(toMeters(p), q.eulerZ() / degreesPerRadian);
             s->position = p;
-            s->angle = angle;
+            s->found(q);
         }
     }
 }
@@ -195,11 +208,19 @@ void PhysicsWorld::syncAfterStep() {
         Vec3 old = t.position();
         t.setPosition({p.x, p.y, old.z});
         s->position = t.position().xy();
-        if (!b->IsFixedRotation()) {
-            float deg = b->GetAngle() * degreesPerRadian;
-            t.setEulerZ(deg);
+        // Angles cost a sine and an arctangent: copied only when the body turned (or a turning
+        // parent turned the object); a still or fixed body leaves the rotation bit for bit.
+        const Quaternion q = t.rotation();
+        if (b->IsFixedRotation()) {
+            if (!sameBits(q, s->rotation)) s->found(q);
+            continue;
         }
-        s->angle = t.eulerZ();
+        const float angle = b->GetAngle();
+        if (s->rotationFromBody && sameBits(angle, s->bodyAngle) && sameBits(q, s->rotation)) continue;
+        t.setEulerZ(angle * degreesPerRadian);
+        s->rotation = t.rotation();
+        s->bodyAngle = angle;
+        s->rotationFromBody = true;
     }
 }
 

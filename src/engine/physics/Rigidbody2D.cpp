@@ -47,11 +47,11 @@ void Rigidbody2D::createBody() {
     sync_.object = &object();
     sync_.rigidbody = this;
     sync_.position = t.position().xy();
-    sync_.angle = t.eulerZ();
+    sync_.found(t.rotation());
     b2BodyDef def;
     def.type = toBox2D(bodyType);
     def.position = toMeters(sync_.position);
-    def.angle = sync_.angle * radiansPerDegree;
+    def.angle = sync_.rotation.eulerZ() * radiansPerDegree;
     def.fixedRotation = fixedRotation;
     def.gravityScale = gravityScale;
     def.bullet = continuous;
@@ -136,8 +136,8 @@ void Rigidbody2D::syncFromTransform() {
     if (!b) return;
     const Transform& t = object().transform();
     sync_.position = t.position().xy();
-    sync_.angle = t.eulerZ();
-    b->SetTransform(toMeters(sync_.position), sync_.angle * radiansPerDegree);
+    sync_.found(t.rotation());
+    b->SetTransform(toMeters(sync_.position), sync_.rotation.eulerZ() * radiansPerDegree);
 }
 
 void Rigidbody2D::onEnable() {

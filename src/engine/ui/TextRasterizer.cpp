@@ -71,7 +71,7 @@ std::vector<std::string> TextRasterizer::wrap(const std::string& text, const Tex
                     current.clear();
                 } else if (ch == " " && !current.empty() && current.back() != ' ') {
                     tokens.push_back(current);
-                    current = " ";
+                    current = ' '; // a char, not " ": GCC 12 at -O3 sees a false overlap there
                 } else {
                     current += ch;
                 }
