@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "flow/Tags.h"
 #include "platform/CharacterMover2D.h"
 #include "player/PlayerScript.h"
 
@@ -75,7 +76,7 @@ bool BotForesight::observe(engine::SceneObject& player) {
     const float dt = e.time().deltaTime();
     std::unordered_map<const engine::SceneObject*, Vec2> seen;
     threats_.clear();
-    for (std::string_view tag : {"Enemy", "EnemyAmmo"}) {
+    for (std::string_view tag : {hivebreak::tags::Enemy, hivebreak::tags::EnemyAmmo}) {
         for (engine::SceneObject* o : e.findAllWithTag(tag)) {
             Box b;
             hurtBox(*o, b.centre, b.half);
@@ -85,7 +86,7 @@ bool BotForesight::observe(engine::SceneObject& player) {
                 const Vec2 moved = now - it->second;
                 if (std::abs(moved.x) < kTeleport && std::abs(moved.y) < kTeleport) b.velocity = moved / dt;
             }
-            b.falling = std::abs(b.velocity.y) > 1.0f && !tag.starts_with("EnemyAmmo");
+            b.falling = std::abs(b.velocity.y) > 1.0f && tag != hivebreak::tags::EnemyAmmo;
             if (b.falling) {
                 // It comes down on whatever is under it, not through it.
                 const Vec2 feet{b.centre.x, b.centre.y - b.half.y + kSkin};

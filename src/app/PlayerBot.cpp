@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "flow/Tags.h"
 #include "mission/ChallengeManager.h"
 
 namespace app {
@@ -114,7 +115,7 @@ void PlayerBot::decide() {
 
     engine::SceneObject* map = e.findWithTag("Map");
     auto* manager = map ? map->getComponent<hivebreak::ChallengeManager>() : nullptr;
-    engine::SceneObject* player = e.findWithTag("Player");
+    engine::SceneObject* player = e.findWithTag(hivebreak::tags::Player);
     if (manager && manager->isGameDone && manager->unlockPanel && manager->unlockPanel->activeSelf() &&
         startCooldown_ == 0) {
         // A new item on show: continue to the end panel as a player would.
@@ -141,9 +142,9 @@ void PlayerBot::decide() {
     const bool facingRight = player->transform().localScale().x < 0.0f;
     // Walkers first; with every round counted, a portal is not worth them.
     const bool ammoCounts = manager->selectedMode == hivebreak::ChallengeManager::LevelMode::AmmoLimit;
-    Target enemy = nearest("Enemy", me, false);
-    if (!enemy.found && !ammoCounts) enemy = nearest("Enemy", me);
-    Target orb = nearest("Orb", me);
+    Target enemy = nearest(hivebreak::tags::Enemy, me, false);
+    if (!enemy.found && !ammoCounts) enemy = nearest(hivebreak::tags::Enemy, me);
+    Target orb = nearest(hivebreak::tags::Orb, me);
     Target capsule = nearestCapsule(me);
 
     int move = 0;       // -1 left, +1 right
@@ -190,7 +191,7 @@ void PlayerBot::decide() {
             fire = level && (toward > 0) == facingRight;
         }
         // Nothing may land on us: step out from under anything falling close above.
-        for (engine::SceneObject* o : e.findAllWithTag("Enemy")) {
+        for (engine::SceneObject* o : e.findAllWithTag(hivebreak::tags::Enemy)) {
             const engine::Vec3 p = o->transform().position();
             const float ox = p.x - me.x, oy = p.y - me.y;
             if (std::abs(ox) < 26.0f && oy > 10.0f && oy < 90.0f) {
@@ -207,7 +208,7 @@ void PlayerBot::decide() {
     }
     // Any enemy level with the gun and in front of it is worth a shot.
     if (!fire && !ammoCounts) {
-        for (engine::SceneObject* o : e.findAllWithTag("Enemy")) {
+        for (engine::SceneObject* o : e.findAllWithTag(hivebreak::tags::Enemy)) {
             const engine::Vec3 p = o->transform().position();
             if (std::abs(p.y - me.y) < 16.0f && ((p.x > me.x) == facingRight) && std::abs(p.x - me.x) < 320.0f) {
                 fire = true;
@@ -249,7 +250,7 @@ void PlayerBot::decide() {
     lastX_ = me.x;
 
     // Never jump onto a slow walker close by: it is still there when we come down.
-    for (engine::SceneObject* o : e.findAllWithTag("Enemy")) {
+    for (engine::SceneObject* o : e.findAllWithTag(hivebreak::tags::Enemy)) {
         const engine::Vec3 p = o->transform().position();
         if (!isFast(*o) && std::abs(p.x - me.x) < 52.0f && p.y - me.y < 10.0f && p.y - me.y > -40.0f) {
             jump = false;

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/TagSetup.h"
 #include "engine/audio/AudioSetup.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSetup.h"
@@ -62,6 +63,7 @@ engine::Result<engine::render::Renderer*, std::string> Subsystems::install(engin
     if (!renderer) return renderer.error();
     wireInput(*renderer.value(), dataDir, options.headless);
 
+    if (auto tags = engine::TagSetup::install(engine.resources()); !tags) return tags.error().describe();
     if (auto physics = engine::physics::PhysicsSetup::install(engine); !physics)
         return physics.error().describe();
     engine::audio::AudioSetup::install(engine, options.headless);

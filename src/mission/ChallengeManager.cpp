@@ -10,6 +10,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Image.h"
 #include "flow/Scenes.h"
+#include "flow/Tags.h"
 #include "hud/MessageSystem.h"
 #include "mission/EnemySpawner.h"
 #include "mission/LocalizedMissionBrief.h"
@@ -149,8 +150,8 @@ void ChallengeManager::onStart() {
 
 void ChallengeManager::onEnable() {
     engine::Engine& engine = engine::Engine::instance();
-    if (engine::SceneObject* canvas = engine.findWithTag("MessageCanvas")) msgSystem = canvas->getComponent<MessageSystem>();
-    if (engine::SceneObject* sheet = engine.findWithTag("Share")) share = sheet->getComponent<ShareSheet>();
+    if (engine::SceneObject* canvas = engine.findWithTag(tags::MessageCanvas)) msgSystem = canvas->getComponent<MessageSystem>();
+    if (engine::SceneObject* sheet = engine.findWithTag(tags::Share)) share = sheet->getComponent<ShareSheet>();
     startSequence(takeScreenshots());
     setMissionBrief();
 }
@@ -173,7 +174,7 @@ engine::Sequence ChallengeManager::takeScreenshots() {
 void ChallengeManager::onFrame() {
     if (!isGamePlaying) return;
     const float dt = engine::Engine::instance().time().deltaTime();
-    if (engine::SceneObject* player = engine::Engine::instance().findWithTag("Player"))
+    if (engine::SceneObject* player = engine::Engine::instance().findWithTag(tags::Player))
         lastPlayerPosition = player->transform().position();
 
     if (areEnemiesMaxedOut && activeEnemies < maximumEnemies) {
@@ -326,7 +327,7 @@ void ChallengeManager::showUnlockingPanel() {
 void ChallengeManager::startFinishedState() {
     engine::Engine& engine = engine::Engine::instance();
     if (isGamePlaying) {
-        if (engine::SceneObject* player = engine.findWithTag("Player")) {
+        if (engine::SceneObject* player = engine.findWithTag(tags::Player)) {
             if (auto* script = player->getComponent<PlayerScript>()) script->SetFinishedState();
             AnalyticsUtil::registerLevelFinished(displayName, platform::PreferenceStore::instance().getString("Character"),
                                                  std::string(name(result)), std::string(name(selectedMode)), remainingTime,
@@ -338,7 +339,7 @@ void ChallengeManager::startFinishedState() {
         }
     }
     if (!isGamePlaying) {
-        if (engine::SceneObject* player = engine.findWithTag("Player")) {
+        if (engine::SceneObject* player = engine.findWithTag(tags::Player)) {
             if (auto* script = player->getComponent<PlayerScript>()) script->SetFinishedState();
             if (isFinalLevel && result == ChallengeResult::cleared) {
                 startEnding();

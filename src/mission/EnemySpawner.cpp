@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "flow/Tags.h"
 #include "platform/TemplatePool.h"
 #include "weapons/ExplosionPooler.h"
 
@@ -48,7 +49,7 @@ void EnemySpawner::onCreate() {
             setRandomEnemies();
         }
     }
-    if (auto* pool = e.findWithTag("EnemyExplosionPool")) enemyExplosionPooler = pool->getComponent<ExplosionPooler>();
+    if (auto* pool = e.findWithTag(tags::EnemyExplosionPool)) enemyExplosionPooler = pool->getComponent<ExplosionPooler>();
 }
 
 bool EnemySpawner::isFirstPortal() const {

@@ -5,6 +5,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "flow/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
 #include "player/ScreenShake.h"
@@ -17,7 +18,7 @@ HB_COMPONENT(RocketScript);
 
 namespace {
 constexpr int kBlastSize = 10; // harmless explosions around the damaging one
-bool isTarget(const engine::SceneObject& o) { return o.compareTag("Wall") || o.compareTag("Enemy"); }
+bool isTarget(const engine::SceneObject& o) { return o.compareTag(tags::Wall) || o.compareTag(tags::Enemy); }
 } // namespace
 
 void RocketScript::describe(engine::ClassBuilder<RocketScript>& c) {
@@ -30,7 +31,7 @@ void RocketScript::describe(engine::ClassBuilder<RocketScript>& c) {
 void RocketScript::onCreate() {
     engine::Engine& e = engine::Engine::instance();
     if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
-    if (auto* pool = e.findWithTag("ExplosionPool")) explosionPooler = pool->getComponent<ExplosionPooler>();
+    if (auto* pool = e.findWithTag(tags::ExplosionPool)) explosionPooler = pool->getComponent<ExplosionPooler>();
     shake = getComponent<ScreenShake>();
     rigidBody = getComponent<engine::physics::Rigidbody2D>();
 }
@@ -73,7 +74,7 @@ void RocketScript::onCollisionEnter(const engine::physics::Collision& collision)
 }
 
 void RocketScript::touch(engine::SceneObject& other) {
-    if (object().activeInHierarchy() && !other.compareTag("Player") && isTarget(other)) killIt();
+    if (object().activeInHierarchy() && !other.compareTag(tags::Player) && isTarget(other)) killIt();
 }
 
 void RocketScript::killIt() {

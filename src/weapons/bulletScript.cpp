@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "flow/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
 #include "weapons/ExplosionPooler.h"
@@ -23,9 +24,9 @@ void bulletScript::describe(engine::ClassBuilder<bulletScript>& c) {
 
 void bulletScript::onCreate() {
     engine::Engine& e = engine::Engine::instance();
-    player = e.findWithTag("Player");
+    player = e.findWithTag(tags::Player);
     if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
-    if (auto* pool = e.findWithTag("ExplosionPool")) explosionPool = pool->getComponent<ExplosionPooler>();
+    if (auto* pool = e.findWithTag(tags::ExplosionPool)) explosionPool = pool->getComponent<ExplosionPooler>();
     rigidBody = getComponent<engine::physics::Rigidbody2D>();
 }
 
@@ -53,10 +54,10 @@ void bulletScript::onCollisionEnter(const engine::physics::Collision& collision)
 }
 
 void bulletScript::touch(engine::SceneObject& other) {
-    if (!object().activeInHierarchy() || other.compareTag("Player")) return;
-    if (other.compareTag("Wall")) {
+    if (!object().activeInHierarchy() || other.compareTag(tags::Player)) return;
+    if (other.compareTag(tags::Wall)) {
         killIt();
-    } else if (other.compareTag("Enemy")) {
+    } else if (other.compareTag(tags::Enemy)) {
         if (auto* life = other.getComponent<EnemyLife>()) life->takeDamage(damage, static_cast<int>(-direction));
         killIt();
     }

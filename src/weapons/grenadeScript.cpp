@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "flow/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
 #include "player/ScreenShake.h"
@@ -28,7 +29,7 @@ void grenadeScript::describe(engine::ClassBuilder<grenadeScript>& c) {
 void grenadeScript::onCreate() {
     engine::Engine& e = engine::Engine::instance();
     if (auto* m = e.findWithTag("Map")) manager = m->getComponent<ChallengeManager>();
-    if (auto* pool = e.findWithTag("ExplosionPool")) pooler = pool->getComponent<ExplosionPooler>();
+    if (auto* pool = e.findWithTag(tags::ExplosionPool)) pooler = pool->getComponent<ExplosionPooler>();
     shake = getComponent<ScreenShake>();
     rigidBody = getComponent<engine::physics::Rigidbody2D>();
 }
@@ -54,7 +55,7 @@ void grenadeScript::onCollisionEnter(const engine::physics::Collision& collision
 
 // Walls and floors only bounce it.
 void grenadeScript::touch(engine::SceneObject& other) {
-    if (object().activeInHierarchy() && other.compareTag("Enemy") && !other.compareTag("Player")) killIt();
+    if (object().activeInHierarchy() && other.compareTag(tags::Enemy) && !other.compareTag(tags::Player)) killIt();
 }
 
 void grenadeScript::killIt() {
