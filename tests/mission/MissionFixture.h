@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "engine/Json.h"
 #include "engine/ObjectLoader.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/Animator.h"
