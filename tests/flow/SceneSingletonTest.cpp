@@ -21,8 +21,8 @@ protected:
     }
     // A copy on a child, as a template could place it: the rule works on the whole object.
     T& make(const char* name) {
-        engine::SceneObject& root = engine().createObject(name);
-        return *engine().createObject("Part", &root).addComponent<T>();
+        engine::SceneObject& root = this->engine().createObject(name);
+        return *this->engine().createObject("Part", &root).template addComponent<T>();
     }
     platform::PreferenceStore::Installation prefs{std::make_unique<platform::PreferenceStore>()};
 };
