@@ -72,7 +72,7 @@ struct MixingMission {
         app::MissionLauncher::start(level);
         for (int i = 0; i < 3 && !manager; ++i) {
             engine->tick(1.0f / 30.0f);
-            if (auto* map = engine->findWithTag("Map")) manager = map->getComponent<hivebreak::ChallengeManager>();
+            manager = hivebreak::ChallengeManager::find();
         }
         if (!start || !manager) return;
         engine::input::Input::instance().tapKey(engine::input::Key::X); // the brief's start

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -17,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/input/Input.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "platform/PreferenceStore.h"
 #include "platform/TemplatePool.h"
@@ -58,14 +60,14 @@ struct RunningMission {
     }
 };
 
-int countTagged(engine::Engine& e, const char* tag) { return static_cast<int>(e.findAllWithTag(tag).size()); }
+int countTagged(engine::Engine& e, std::string_view tag) { return static_cast<int>(e.findAllWithTag(tag).size()); }
 
 // Tops the arena up to 20 enemies (made unhurtable, so the count holds) and 100 shots.
 void fill(RunningMission& m, const std::vector<std::shared_ptr<engine::Template>>& enemies,
           const std::shared_ptr<engine::Template>& shot) {
     auto& pools = platform::TemplatePool::instance();
     engine::Random& random = m.engine->random();
-    for (int n = countTagged(*m.engine, "Enemy"); n < 20; ++n) {
+    for (int n = countTagged(*m.engine, hivebreak::tags::Enemy); n < 20; ++n) {
         const auto& t = enemies[static_cast<std::size_t>(n) % enemies.size()];
         pools.createPool(t.get(), 10);
         engine::Vec3 at{random.range(60.0f, 540.0f), random.range(40.0f, 280.0f), 0.0f};
@@ -73,7 +75,7 @@ void fill(RunningMission& m, const std::vector<std::shared_ptr<engine::Template>
             if (auto* life = o->getComponent<hivebreak::EnemyLife>()) life->isProtected = true;
     }
     pools.createPool(shot.get(), 100);
-    for (int n = countTagged(*m.engine, "PlayerAmmo"); n < 100; ++n) {
+    for (int n = countTagged(*m.engine, hivebreak::tags::PlayerAmmo); n < 100; ++n) {
         engine::Vec3 at{random.range(40.0f, 560.0f), random.range(30.0f, 290.0f), 0.0f};
         pools.take(shot.get(), at, {});
     }
@@ -100,8 +102,8 @@ void BM_BusyEndlessFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         fill(m, enemies, shot);
-        enemyCount = countTagged(*m.engine, "Enemy");
-        shotCount = countTagged(*m.engine, "PlayerAmmo");
+        enemyCount = countTagged(*m.engine, hivebreak::tags::Enemy);
+        shotCount = countTagged(*m.engine, hivebreak::tags::PlayerAmmo);
         state.ResumeTiming();
         m.engine->tick(1.0f / 30.0f);
     }

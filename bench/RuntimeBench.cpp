@@ -7,6 +7,13 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
+#include "engine/audio/AudioSetup.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/RenderSetup.h"
+#include "engine/ui/TextService.h"
+#include "platform/GamepadInput.h"
 #include "platform/TemplatePool.h"
 
 namespace {
@@ -70,5 +77,26 @@ void BM_PoolBurst(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 200);
 }
 BENCHMARK(BM_PoolBurst);
+
+// Reaching engine systems the way components do every frame, with the systems a game run
+// installs, in its order: four lookups an iteration, early and late in the list.
+void BM_SystemLookup(benchmark::State& state) {
+    auto e = makeEngine();
+    engine::input::Input::instance();
+    platform::GamepadInput::instance();
+    engine::render::RenderSetup::installNull(*e);
+    engine::physics::Physics2D::instance();
+    engine::audio::AudioSetup::install(*e, true);
+    engine::ui::TextService::instance();
+    platform::TemplatePool::instance();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&engine::input::Input::instance());
+        benchmark::DoNotOptimize(&engine::physics::Physics2D::instance());
+        benchmark::DoNotOptimize(&engine::audio::AudioSystem::instance());
+        benchmark::DoNotOptimize(&platform::TemplatePool::instance());
+    }
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(BM_SystemLookup);
 
 } // namespace

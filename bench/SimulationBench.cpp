@@ -44,8 +44,7 @@ struct BotRun {
     }
 
     int kills() {
-        engine::SceneObject* map = engine->findWithTag("Map");
-        auto* manager = map ? map->getComponent<hivebreak::ChallengeManager>() : nullptr;
+        auto* manager = hivebreak::ChallengeManager::find();
         return manager ? manager->totalKills : -1;
     }
 };

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/ObjectLoader.h"
+#include "engine/TagSetup.h"
 #include "engine/Template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,6 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::EngineConfig config;
     config.assetRoot = HB_SOURCE_ASSET_DIR;
     engine::Engine e(config);
+    static bool tagged = engine::TagSetup::install(e.resources()).ok();
+    (void)tagged;
     std::string text(reinterpret_cast<const char*>(data), size);
     auto json = engine::parseJson(text, "fuzz.json");
     if (!json) return 0;

@@ -7,13 +7,15 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ObjectLoader.h"
+#include "engine/TagSetup.h"
 #include "JsonTemplate.h"
 #include "engine/Template.h"
 #include "engine/audio/AudioSetup.h"
 
 namespace hbtest {
 
-// A live engine on the test assets folder, quiet on stderr, with a log capture.
+// A live engine on the test assets folder with the game's tags, quiet on stderr, with a log
+// capture.
 class EngineFixture : public ::testing::Test {
 protected:
     EngineFixture() {
@@ -22,6 +24,9 @@ protected:
         config.assetRoot = HB_TEST_DATA_DIR "/assets";
         config.seed = 1234;
         engine_ = std::make_unique<engine::Engine>(config);
+        // The test templates use the game's tags.
+        auto tags = engine::TagSetup::installFile(HB_SOURCE_ASSET_DIR "/Tags.json", "Tags.json");
+        EXPECT_TRUE(tags.ok()) << (tags.ok() ? "" : tags.error().describe());
         // Templates name sounds; the loader costs nothing until a clip is asked for.
         engine::audio::AudioSetup::registerLoaders(engine_->resources());
     }

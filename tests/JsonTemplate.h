@@ -1,27 +1,17 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Json.h"
-#include "engine/ObjectLoader.h"
-#include "engine/Template.h"
+namespace engine {
+class Engine;
+class Template;
+} // namespace engine
 
 namespace hbtest {
 
 // A template built from JSON text on `engine`'s assets; fails the test on a load error and
 // gives nullptr. `file` names the text in the error messages.
-inline std::shared_ptr<engine::Template> templateFromJson(engine::Engine& engine, const std::string& json,
-                                                          const char* file = "test.json") {
-    auto parsed = engine::parseJson(json, file);
-    EXPECT_TRUE(parsed.ok()) << (parsed.ok() ? "" : parsed.error().describe());
-    if (!parsed) return nullptr;
-    auto tree = engine::ObjectLoader::readTree(parsed.value(), file, &engine.resources());
-    EXPECT_TRUE(tree.ok()) << (tree.ok() ? "" : tree.error().describe());
-    if (!tree) return nullptr;
-    return std::make_shared<engine::Template>(tree.value(), "");
-}
+std::shared_ptr<engine::Template> templateFromJson(engine::Engine& engine, const std::string& json,
+                                                   const char* file = "test.json");
 
 } // namespace hbtest

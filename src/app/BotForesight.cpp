@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "mission/Tags.h"
 #include "platform/CharacterMover2D.h"
 #include "player/PlayerScript.h"
 

@@ -1,18 +1,20 @@
 #include "app/BotSight.h"
 
 #include "engine/Engine.h"
+#include "mission/Tags.h"
 
 namespace app {
 namespace {
 
 // A tag missing from the table matches no object.
-engine::Tag tagNamed(std::string_view name) { return engine::Tags::find(name).value_or(-1); }
+engine::Tag tagNamed(std::string_view name) { return engine::Tags::table().find(name).value_or(-1); }
 
 } // namespace
 
 BotSight::BotSight()
-    : mapTag_(tagNamed("Map")), playerTag_(tagNamed("Player")), enemyTag_(tagNamed("Enemy")),
-      enemyShotTag_(tagNamed("EnemyAmmo")), orbTag_(tagNamed("Orb")) {}
+    : mapTag_(tagNamed(hivebreak::tags::Map)), playerTag_(tagNamed(hivebreak::tags::Player)),
+      enemyTag_(tagNamed(hivebreak::tags::Enemy)), enemyShotTag_(tagNamed(hivebreak::tags::EnemyAmmo)),
+      orbTag_(tagNamed(hivebreak::tags::Orb)) {}
 
 void BotSight::look(engine::Engine& engine) {
     map = nullptr;

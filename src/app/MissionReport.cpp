@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "flow/LevelSelectionScript.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 
 namespace app {
@@ -22,7 +23,7 @@ std::string MissionReport::describe(std::uint64_t seed) {
         j["mission"] = nullptr;
         return j.dump(2) + "\n";
     }
-    engine::SceneObject* player = e.findWithTag("Player");
+    engine::SceneObject* player = e.findWithTag(hivebreak::tags::Player);
     // A mission is decided once the manager has judged it; before that the result is open.
     const bool decided = m->isGameDone || (m->endPanel && m->endPanel->activeSelf()) || m->shouldLoadUnlockPanel;
     nlohmann::ordered_json mission;

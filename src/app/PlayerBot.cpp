@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 
 namespace app {

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/TagSetup.h"
 #include "engine/audio/AudioSetup.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSetup.h"
@@ -64,6 +65,7 @@ engine::Result<engine::render::Renderer*, std::string> Subsystems::install(engin
     if (options.noRender) renderer.value()->setDrawEachFrame(false);
     wireInput(*renderer.value(), dataDir, options.headless);
 
+    if (auto tags = engine::TagSetup::install(engine.resources()); !tags) return tags.error().describe();
     if (auto physics = engine::physics::PhysicsSetup::install(engine); !physics)
         return physics.error().describe();
     engine::audio::AudioSetup::install(engine, options.headless);

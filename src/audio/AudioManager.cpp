@@ -1,33 +1,11 @@
 #include "audio/AudioManager.h"
 
-#include <memory>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "flow/SceneSingleton.h"
 #include "progress/Settings.h"
 
 namespace hivebreak {
-
-namespace {
-// The registered manager. A weak handle: it empties itself when the manager goes, so a later
-// engine (or test) never sees a stale one.
-std::weak_ptr<engine::Component>& registered() {
-    static std::weak_ptr<engine::Component> instance;
-    return instance;
-}
-
-AudioManager* registeredManager() {
-    auto held = registered().lock();
-    if (!held || held->object().removalPending()) return nullptr;
-    return static_cast<AudioManager*>(held.get());
-}
-
-void keepAcrossScenes(engine::SceneObject& object) {
-    engine::SceneObject* root = &object;
-    while (root->parent()) root = root->parent();
-    engine::Engine::instance().markPersistent(*root);
-}
-} // namespace
 
 void AudioManager::describe(engine::ClassBuilder<AudioManager>& c) {
     c.field("_soundSource", &AudioManager::_soundSource).field("_musicSource", &AudioManager::_musicSource);
@@ -37,38 +15,17 @@ void AudioManager::describe(engine::ClassBuilder<AudioManager>& c) {
 }
 HB_COMPONENT(AudioManager);
 
-AudioManager* AudioManager::instance() {
-    if (AudioManager* m = registeredManager()) return m;
-    if (!engine::Engine::exists()) return nullptr;
-    AudioManager* found = nullptr;
-    for (AudioManager* m : engine::Engine::instance().findComponents<AudioManager>())
-        if (!m->object().removalPending()) { found = m; break; }
-    if (!found) return nullptr;
-    registered() = found->weakSelf();
-    keepAcrossScenes(found->object());
-    return found;
-}
+AudioManager* AudioManager::instance() { return SceneSingleton<AudioManager>::find(); }
 
 void AudioManager::onCreate() {
-    AudioManager* current = registeredManager();
-    if (!current) {
-        registered() = weakSelf();
-        keepAcrossScenes(object());
-        if (_musicSource) _musicSource->setVolume(0.0f);
-        if (_soundSource) _soundSource->setVolume(0.0f);
-        if (engine::Engine::instance().findAllWithTag("AudioManager").size() >= 2) {
-            engine::Engine::instance().removeLater(object(), 0.0f);
-            return;
-        }
-        int music = Settings::getMusicPref();
-        int sfx = Settings::getSoundFXPref();
-        if (_musicSource && (music == 0 || music == 1)) _musicSource->setVolume(static_cast<float>(music));
-        if (_soundSource && (sfx == 0 || sfx == 1)) _soundSource->setVolume(static_cast<float>(sfx));
-        return;
-    }
-    if (current == this) return;
-    // A second manager came with a new scene: the surviving one keeps playing.
-    engine::Engine::instance().removeLater(object(), 0.0f);
+    // A second manager came with a new scene: it gives way, the surviving one keeps playing.
+    if (!SceneSingleton<AudioManager>::claim(*this)) return;
+    if (_musicSource) _musicSource->setVolume(0.0f);
+    if (_soundSource) _soundSource->setVolume(0.0f);
+    int music = Settings::getMusicPref();
+    int sfx = Settings::getSoundFXPref();
+    if (_musicSource && (music == 0 || music == 1)) _musicSource->setVolume(static_cast<float>(music));
+    if (_soundSource && (sfx == 0 || sfx == 1)) _soundSource->setVolume(static_cast<float>(sfx));
 }
 
 void AudioManager::PlayMusic(const Clip& musicClip, float volume, bool shouldRestartIfSameSongIsAlreadyPlaying) {

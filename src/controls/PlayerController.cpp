@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "mission/Tutorial.h"
 #include "platform/GamepadInput.h"
@@ -23,7 +24,7 @@ void PlayerController::describe(engine::ClassBuilder<PlayerController>& c) {
 
 bool PlayerController::findPlayer() {
     if (!playerScript)
-        if (auto* player = engine::Engine::instance().findWithTag("Player")) playerScript = player->getComponent<PlayerScript>();
+        if (auto* player = engine::Engine::instance().findWithTag(tags::Player)) playerScript = player->getComponent<PlayerScript>();
     return static_cast<bool>(playerScript);
 }
 

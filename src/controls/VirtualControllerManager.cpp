@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "mission/Tutorial.h"
 #include "platform/GamepadInput.h"
@@ -33,7 +34,7 @@ void VirtualControllerManager::describe(engine::ClassBuilder<VirtualControllerMa
 
 bool VirtualControllerManager::findPlayer() {
     if (playerScript) return true;
-    engine::SceneObject* player = engine::Engine::instance().findWithTag("Player");
+    engine::SceneObject* player = engine::Engine::instance().findWithTag(tags::Player);
     if (!player) return false;
     playerScript = player->getComponent<PlayerScript>();
     if (!shootingScript) shootingScript = player->getComponentInChildren<hivebreak::Shoot>(true);

@@ -4,6 +4,7 @@
 #include "enemies/BlastRadiusAttack.h"
 #include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "mission/Tags.h"
 #include "mission/BossGauge.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
@@ -27,7 +28,7 @@ void BossLife::describe(engine::ClassBuilder<BossLife>& c) {
 void BossLife::onCreate() {
     EnemyLife::onCreate();
     engine::Engine& e = engine::Engine::instance();
-    if (auto* pool = e.findWithTag("EnemyExplosionPool")) explosionPool = pool->getComponent<ExplosionPooler>();
+    if (auto* pool = e.findWithTag(tags::EnemyExplosionPool)) explosionPool = pool->getComponent<ExplosionPooler>();
     if (auto* gauge = e.find("ProgressSlider")) slider = gauge->getComponent<BossGauge>();
     // The configured life: the mission's multiplier is applied when the boss wakes.
     if (slider) slider->setMaximum(lifePoints);

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
 
@@ -26,7 +27,7 @@ void EnemyLife::onCreate() {
     engine::Engine& e = engine::Engine::instance();
     isProtected = false;
     manager = ChallengeManager::find();
-    if (auto* blood = e.findWithTag("EnemyBlood")) bloodPool = blood->getComponent<BloodPool>();
+    if (auto* blood = e.findWithTag(tags::EnemyBlood)) bloodPool = blood->getComponent<BloodPool>();
     audioManager = AudioManager::instance();
     // A tougher mission makes enemies tougher; an easier one never makes them weaker.
     const float multiplier = manager ? manager->enemyLifeMultiplier : 1.0f;
@@ -99,7 +100,7 @@ void EnemyLife::playSound(const AudioManager::Clip& clip) const {
 }
 
 void EnemyLife::touched(engine::SceneObject& other) {
-    if (manager && manager->hasBuddy() && other.compareTag("Buddy"))
+    if (manager && manager->hasBuddy() && other.compareTag(tags::Buddy))
         manager->setFailedLevelByKill();
 }
 

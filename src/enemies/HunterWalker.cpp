@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/MathUtil.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 
 namespace hivebreak {
@@ -16,7 +17,7 @@ void HunterWalker::onCreate() {
     engine::Engine& e = engine::Engine::instance();
     manager = ChallengeManager::find();
     anim = getComponent<engine::anim::Animator>();
-    if (manager && manager->isGamePlaying) player = e.findWithTag("Player");
+    if (manager && manager->isGamePlaying) player = e.findWithTag(tags::Player);
 }
 
 void HunterWalker::hopToward(float towardX, float speed) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace engine {

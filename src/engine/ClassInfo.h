@@ -201,7 +201,7 @@ template <DataRecord S> const FieldList& recordFields() {
 template <DataRecord S> struct FieldTraits<S> {
     static constexpr const char* kind = "record";
     static bool read(const Json& j, S& out, LoadContext& ctx) {
-        if (!detail::expectType(j.is_object(), j, ctx, "an object")) return false;
+        if (!fieldread::object(j, ctx)) return false;
         return recordFields<S>().read(&out, j, ctx, "this record");
     }
     static void remap(S& value, const CloneMap& map) { recordFields<S>().remap(&value, map); }

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <atomic>
 #include <cassert>
 
 #include "engine/Cloner.h"
@@ -38,6 +39,7 @@ Engine::~Engine() {
     for (auto& r : roots) runner_.tearDownTree(*r);
     auto kept = persistent_.roots();
     for (auto& r : kept) runner_.tearDownTree(*r);
+    slots_.clear();
     systems_.clear();
     g_instance = nullptr;
 }
@@ -49,7 +51,18 @@ Engine& Engine::instance() {
 
 bool Engine::exists() { return g_instance != nullptr; }
 
-void Engine::addSystem(std::unique_ptr<System> system) { systems_.push_back(std::move(system)); }
+std::size_t SystemSlot::next() {
+    // Atomic: a worker thread may be the first to ask for some type's slot.
+    static std::atomic<std::size_t> count{0};
+    return count++;
+}
+
+void Engine::addSystemAt(std::unique_ptr<System> system, std::size_t slot) {
+    assert(system && "add a system, not nothing");
+    if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
+    if (!slots_[slot]) slots_[slot] = system.get();
+    systems_.push_back(std::move(system));
+}
 
 void Engine::forEachSystem(const std::function<void(System&)>& fn) {
     // By index: a system made on first use (text, pools) may join while others run.

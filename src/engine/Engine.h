@@ -1,4 +1,6 @@
 #pragma once
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -81,10 +83,15 @@ public:
     void requestQuit(int code = 0) { quitRequested_ = true; exitCode_ = code; }
     bool quitRequested() const { return quitRequested_; }
     int exitCode() const { return exitCode_; }
-    // Adds a system; systems run in the order added.
-    void addSystem(std::unique_ptr<System> system);
-    // The first system of type T, or nullptr.
+    // Adds a system, found later by system<T>() under the type T it is added as; systems run
+    // in the order added. A second system of one type runs but is not found by type.
+    template <std::derived_from<System> T> T& addSystem(std::unique_ptr<T> system);
+    // The system added as type T (exactly that type, not a base), or nullptr. No search: one
+    // index into the engine's slots.
     template <typename T> T* system() const;
+    // The system added as type T; if there is none yet, the one `make()` returns
+    // (a std::unique_ptr<T>, not null), added first.
+    template <typename T, typename Make> T& systemOrAdd(Make&& make);
 
     // A new empty object in the active scene, under `parent` if given.
     SceneObject& createObject(std::string name = "Object", SceneObject* parent = nullptr);
@@ -122,6 +129,7 @@ public:
 
 private:
     SceneObject& attachCopy(std::shared_ptr<SceneObject> copy, SceneObject* parent);
+    void addSystemAt(std::unique_ptr<System> system, std::size_t slot);
     void forEachSystem(const std::function<void(System&)>& fn);
 
     EngineConfig config_;
@@ -134,15 +142,27 @@ private:
     Scene persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<System>> systems_;
+    // By SystemSlot::of<T>(): the system added as T, or null.
+    std::vector<System*> slots_;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
     int exitCode_ = 0;
 };
 
+template <std::derived_from<System> T> T& Engine::addSystem(std::unique_ptr<T> system) {
+    T& added = *system;
+    addSystemAt(std::move(system), SystemSlot::of<T>());
+    return added;
+}
+
 template <typename T> T* Engine::system() const {
-    for (const auto& s : systems_)
-        if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+    const std::size_t slot = SystemSlot::of<T>();
+    return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
+}
+
+template <typename T, typename Make> T& Engine::systemOrAdd(Make&& make) {
+    if (T* found = system<T>()) return *found;
+    return addSystem(std::unique_ptr<T>(make()));
 }
 
 template <typename T> T* Engine::findComponent(bool includeInactive) {

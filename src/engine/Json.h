@@ -1,15 +1,16 @@
 #pragma once
+// The whole JSON library, for the code that reads data (loaders and the field readers). A
+// header that only passes parsed data along includes engine/JsonFwd.h instead.
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonFwd.h"
 #include "engine/Result.h"
 
 namespace engine {
-
-using Json = nlohmann::json;
 
 // Parses JSON text with comments allowed; a syntax error names `file`, line and column.
 Result<Json> parseJson(std::string_view text, const std::string& file);

@@ -2,6 +2,7 @@
 
 #include "engine/ClassInfo.h"
 #include "engine/Cloner.h"
+#include "engine/Json.h"
 #include "engine/LoadContext.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Result.h"
 
 namespace engine {

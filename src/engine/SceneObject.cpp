@@ -30,13 +30,13 @@ SceneObject::~SceneObject() {
 }
 
 bool SceneObject::setTag(std::string_view name) {
-    auto t = Tags::find(name);
+    auto t = Tags::table().find(name);
     if (!t) return false;
     tag_ = *t;
     return true;
 }
 
-bool SceneObject::compareTag(std::string_view name) const { return Tags::name(tag_) == name; }
+bool SceneObject::compareTag(std::string_view name) const { return Tags::table().name(tag_) == name; }
 
 void SceneObject::refreshActiveInHierarchy() {
     activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);

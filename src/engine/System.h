@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 namespace engine {
 
@@ -18,6 +19,20 @@ public:
     virtual void draw() {}
     // The active scene was replaced.
     virtual void sceneChanged() {}
+};
+
+// The engine's slot of each system type: a small index given out once per type, on its first
+// use, so the engine finds a system by indexing rather than by searching.
+class SystemSlot {
+public:
+    // The slot of system type T; the same number for the whole run.
+    template <typename T> static std::size_t of() {
+        static const std::size_t slot = next();
+        return slot;
+    }
+
+private:
+    static std::size_t next();
 };
 
 } // namespace engine

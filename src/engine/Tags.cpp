@@ -1,28 +1,43 @@
 #include "engine/Tags.h"
 
 #include <array>
+#include <cassert>
 
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 21> kTags{
-    "Untagged", "MainCamera", "Map", "Player", "Buddy", "Enemy", "EnemyAmmo", "PlayerAmmo",
-    "Orb", "Wall", "LevelChooser", "HUD", "MessageCanvas", "PlayerDust", "ExplosionPool",
-    "EnemyExplosionPool", "EnemyBlood", "FadeElement", "Share", "AudioManager", "LoadingScreen"};
+constexpr std::array<std::string_view, Tags::builtInCount> kBuiltIn{"Untagged", "MainCamera"};
 
 } // namespace
 
-std::span<const std::string_view> Tags::names() { return kTags; }
+std::string_view Tags::builtInName(Tag tag) {
+    assert(tag >= 0 && tag < builtInCount);
+    return kBuiltIn[static_cast<std::size_t>(tag)];
+}
 
-std::optional<Tag> Tags::find(std::string_view name) {
-    for (std::size_t i = 0; i < kTags.size(); ++i)
-        if (kTags[i] == name) return static_cast<Tag>(i);
+Tags& Tags::table() {
+    static Tags tags;
+    return tags;
+}
+
+Tags::Tags() { reset(); }
+
+std::optional<Tag> Tags::find(std::string_view name) const {
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (names_[i] == name) return static_cast<Tag>(i);
     return std::nullopt;
 }
 
-std::string_view Tags::name(Tag tag) {
-    if (tag < 0 || static_cast<std::size_t>(tag) >= kTags.size()) return kTags[0];
-    return kTags[static_cast<std::size_t>(tag)];
+std::string_view Tags::name(Tag tag) const {
+    if (tag < 0 || static_cast<std::size_t>(tag) >= names_.size()) return names_[untagged];
+    return names_[static_cast<std::size_t>(tag)];
 }
+
+void Tags::setGameTags(std::vector<std::string> names) {
+    reset();
+    for (auto& n : names) names_.push_back(std::move(n));
+}
+
+void Tags::reset() { names_.assign(kBuiltIn.begin(), kBuiltIn.end()); }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "flow/LevelSelectionScript.h"
+#include "mission/Tags.h"
 
 namespace hivebreak {
 
@@ -26,7 +27,7 @@ void MapLoading::onCreate() {
     // (that one gives way at its creation).
     LevelSelectionScript* chooser = LevelSelectionScript::instance();
     if (!chooser)
-        if (engine::SceneObject* holder = engine.findWithTag("LevelChooser"))
+        if (engine::SceneObject* holder = engine.findWithTag(tags::LevelChooser))
             chooser = holder->getComponent<LevelSelectionScript>();
     if (!chooser) {
         engine::Log::error("No level chooser in this scene: no level to build");

@@ -6,18 +6,24 @@
 
 namespace hivebreak {
 
-// The one live copy of a component that survives scene changes (the level chooser, the loading
-// overlay). A weak handle, so a removed copy or a later engine never leaves a stale one.
+// The one rule for a component of which one live copy survives scene changes (the level
+// chooser, the loading overlay, the audio manager, the deployments counter): the first copy
+// to be created is kept and its root made persistent; a later copy, arriving with a later
+// scene, removes its whole object at creation. The copy is held weakly, so a removed copy or a
+// later engine never leaves a stale one.
+//
+// Use: onCreate() { if (!SceneSingleton<T>::claim(*this)) return; ... } and
+// instance() { return SceneSingleton<T>::find(); }.
 template <typename T>
 class SceneSingleton {
 public:
-    // The registered copy, or nullptr.
+    // The kept copy, or nullptr.
     static T* registered() {
         auto held = slot().lock();
         if (!held || held->object().removalPending()) return nullptr;
         return static_cast<T*>(held.get());
     }
-    // The registered copy, or else the first live one found, then registered and kept.
+    // The kept copy, or else the first live one found, which is then kept.
     static T* find() {
         if (T* t = registered()) return t;
         if (!engine::Engine::exists()) return nullptr;
@@ -28,8 +34,8 @@ public:
         }
         return nullptr;
     }
-    // At creation: true when `self` is (or becomes) the live copy; a later copy removes its
-    // whole object and gets false.
+    // At creation: true when `self` is (or becomes) the kept copy; a later copy removes its
+    // whole object at the end of the frame and gets false.
     static bool claim(T& self) {
         T* current = registered();
         if (!current) {
@@ -37,9 +43,7 @@ public:
             return true;
         }
         if (current == &self) return true;
-        engine::SceneObject* root = &self.object();
-        while (root->parent()) root = root->parent();
-        engine::Engine::instance().removeLater(*root, 0.0f);
+        engine::Engine::instance().removeLater(self.object().root(), 0.0f);
         return false;
     }
 
@@ -50,9 +54,7 @@ private:
     }
     static void adopt(T& t) {
         slot() = t.weakSelf();
-        engine::SceneObject* root = &t.object();
-        while (root->parent()) root = root->parent();
-        engine::Engine::instance().markPersistent(*root);
+        engine::Engine::instance().markPersistent(t.object().root());
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
+#include "mission/Tags.h"
 #include "weapons/WeaponHandler.h"
 #include "weapons/WeaponOptions.h"
 
@@ -15,7 +16,7 @@ void AmmoImage::onCreate() { findWeapon(); }
 
 void AmmoImage::findWeapon() {
     weapon = {};
-    engine::SceneObject* player = engine::Engine::instance().findWithTag("Player");
+    engine::SceneObject* player = engine::Engine::instance().findWithTag(tags::Player);
     if (!player) return;
     engine::SceneObject* held = nullptr;
     if (const auto* hand = player->getComponent<WeaponHandler>()) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
+#include "mission/Tags.h"
 #include "hud/TextColorChanger.h"
 #include "mission/ChallengeManager.h"
 #include "weapons/WeaponHandler.h"
@@ -69,7 +70,7 @@ void HUDScript::onStart() {
 void HUDScript::setUp() {
     setUp_ = true;
     engine::Engine& e = engine::Engine::instance();
-    if (auto* player = e.findWithTag("Player"); player && player->childCount() > 0) {
+    if (auto* player = e.findWithTag(tags::Player); player && player->childCount() > 0) {
         const auto* hand = player->getComponent<WeaponHandler>();
         engine::SceneObject* held = hand ? hand->heldWeapon() : player->child(0);
         if (auto* weapon = held ? held->getComponent<WeaponOptions>() : nullptr) setAmmo(weapon->currentAmmo);

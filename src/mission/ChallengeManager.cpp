@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/Scenes.h"
+#include "mission/Tags.h"
 #include "mission/EndScreen.h"
 #include "mission/EnemySpawner.h"
 #include "mission/LocalizedMissionBrief.h"
@@ -76,7 +77,7 @@ constexpr ModeFacts factsOf(mission::LevelMode mode) {
 } // namespace
 
 ChallengeManager* ChallengeManager::find() {
-    engine::SceneObject* map = engine::Engine::instance().findWithTag("Map");
+    engine::SceneObject* map = engine::Engine::instance().findWithTag(tags::Map);
     return map ? map->getComponent<ChallengeManager>() : nullptr;
 }
 
@@ -196,8 +197,8 @@ void ChallengeManager::onStart() {
 
 void ChallengeManager::onEnable() {
     engine::Engine& engine = engine::Engine::instance();
-    if (engine::SceneObject* canvas = engine.findWithTag("MessageCanvas")) msgSystem = canvas->getComponent<MessageSystem>();
-    if (engine::SceneObject* sheet = engine.findWithTag("Share")) share = sheet->getComponent<ShareSheet>();
+    if (engine::SceneObject* canvas = engine.findWithTag(tags::MessageCanvas)) msgSystem = canvas->getComponent<MessageSystem>();
+    if (engine::SceneObject* sheet = engine.findWithTag(tags::Share)) share = sheet->getComponent<ShareSheet>();
     startSequence(takeScreenshots());
     setMissionBrief();
 }
@@ -220,7 +221,7 @@ engine::Sequence ChallengeManager::takeScreenshots() {
 void ChallengeManager::onFrame() {
     if (!isGamePlaying) return;
     const float dt = engine::Engine::instance().time().deltaTime();
-    if (engine::SceneObject* player = engine::Engine::instance().findWithTag("Player"))
+    if (engine::SceneObject* player = engine::Engine::instance().findWithTag(tags::Player))
         lastPlayerPosition = player->transform().position();
 
     if (areEnemiesMaxedOut && activeEnemies < maximumEnemies) {
@@ -373,7 +374,7 @@ void ChallengeManager::showUnlockingPanel() {
 void ChallengeManager::startFinishedState() {
     engine::Engine& engine = engine::Engine::instance();
     if (isGamePlaying) {
-        if (engine::SceneObject* player = engine.findWithTag("Player")) {
+        if (engine::SceneObject* player = engine.findWithTag(tags::Player)) {
             if (auto* script = player->getComponent<PlayerScript>()) script->SetFinishedState();
             AnalyticsUtil::registerLevelFinished(displayName, platform::PreferenceStore::instance().getString("Character"),
                                                  std::string(name(result)), std::string(name(selectedMode)), remainingTime,
@@ -385,7 +386,7 @@ void ChallengeManager::startFinishedState() {
         }
     }
     if (!isGamePlaying) {
-        if (engine::SceneObject* player = engine.findWithTag("Player")) {
+        if (engine::SceneObject* player = engine.findWithTag(tags::Player)) {
             if (auto* script = player->getComponent<PlayerScript>()) script->SetFinishedState();
             if (isFinalLevel && result == ChallengeResult::cleared) {
                 startEnding();

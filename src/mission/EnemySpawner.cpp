@@ -6,6 +6,7 @@
 #include "effects/ExplosionPooler.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
 
@@ -49,7 +50,7 @@ void EnemySpawner::onCreate() {
             setRandomEnemies();
         }
     }
-    if (auto* pool = e.findWithTag("EnemyExplosionPool")) enemyExplosionPooler = pool->getComponent<ExplosionPooler>();
+    if (auto* pool = e.findWithTag(tags::EnemyExplosionPool)) enemyExplosionPooler = pool->getComponent<ExplosionPooler>();
 }
 
 bool EnemySpawner::isFirstPortal() const {

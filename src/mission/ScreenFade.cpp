@@ -3,13 +3,14 @@
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "mission/Tags.h"
 
 namespace hivebreak {
 
 namespace {
 engine::Rgba* fadeColor() {
     if (!engine::Engine::exists()) return nullptr;
-    engine::SceneObject* fade = engine::Engine::instance().findWithTag("FadeElement");
+    engine::SceneObject* fade = engine::Engine::instance().findWithTag(tags::FadeElement);
     if (!fade) return nullptr;
     if (auto* sprite = fade->getComponent<engine::render::Sprite>()) return &sprite->color;
     if (auto* graphic = fade->getComponent<engine::ui::Graphic>()) return &graphic->color;

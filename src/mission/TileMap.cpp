@@ -6,6 +6,7 @@
 #include "engine/Layers.h"
 #include "engine/physics/TileMapCollider2D.h"
 #include "engine/render/Sprite.h"
+#include "mission/Tags.h"
 
 namespace hivebreak {
 
@@ -44,7 +45,7 @@ engine::Vec2 TileMap::center() const {
 }
 
 void TileMap::SearchForPlayer() {
-    player = engine::ObjectRef(engine::Engine::instance().findWithTag("Player"));
+    player = engine::ObjectRef(engine::Engine::instance().findWithTag(tags::Player));
     bg.clear();
 }
 
@@ -90,7 +91,7 @@ void TileMap::buildArena() {
     engine::Engine& e = engine::Engine::instance();
     // The colliders: one object for the whole arena, its position the arena's top-left corner.
     engine::SceneObject& walls = e.createObject("Walls", &object());
-    walls.setTag("Wall");
+    walls.setTag(tags::Wall);
     if (auto ground = engine::Layers::table().find("Ground")) walls.setLayer(*ground);
     walls.transform().setPosition({0.0f, static_cast<float>(Rows) * TileHeight, 0.0f});
     // Filled in before it joins the object: its shapes are built when it is enabled.

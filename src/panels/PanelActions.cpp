@@ -6,11 +6,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "flow/LoadingScreen.h"
+#include "mission/Tags.h"
+#include "mission/ChallengeManager.h"
 
 namespace hivebreak::panels {
 
 void setFadeAlpha(float alpha) {
-    engine::SceneObject* fade = engine::Engine::instance().findWithTag("FadeElement");
+    engine::SceneObject* fade = engine::Engine::instance().findWithTag(tags::FadeElement);
     if (!fade) return;
     const engine::Rgba black{0.0f, 0.0f, 0.0f, alpha};
     // The fade is an interface picture over the whole screen; a sprite also works.

@@ -1,6 +1,7 @@
 #include "panels/StartPanel.h"
 
 #include "engine/Engine.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "mission/Tutorial.h"
 #include "panels/PanelActions.h"
@@ -51,7 +52,7 @@ void StartPanel::StartGame() {
     manager = m;
     m->isGamePlaying = true;
     engine::Engine& e = engine::Engine::instance();
-    if (auto* player = e.findWithTag("Player"))
+    if (auto* player = e.findWithTag(tags::Player))
         if (auto* script = player->getComponent<PlayerScript>()) script->StartPlayer();
     m->RemoveBriefPanel();
     if (m->isTutorial)

@@ -72,13 +72,10 @@ void GamepadInput::ControllerCloser::operator()(_SDL_GameController* c) const {
 }
 
 GamepadInput& GamepadInput::instance() {
-    engine::Engine& e = engine::Engine::instance();
-    if (auto* g = e.system<GamepadInput>()) return *g;
-    engine::input::Input::instance(); // the keyboard device reads it, so it must run first
-    auto made = std::make_unique<GamepadInput>();
-    GamepadInput& ref = *made;
-    e.addSystem(std::move(made));
-    return ref;
+    return engine::Engine::instance().systemOrAdd<GamepadInput>([] {
+        engine::input::Input::instance(); // the keyboard device reads it, so it must run first
+        return std::make_unique<GamepadInput>();
+    });
 }
 
 GamepadInput::GamepadInput() = default;

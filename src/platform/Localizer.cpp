@@ -68,11 +68,9 @@ Localizer::Localizer(std::filesystem::path folder, std::vector<std::string> devi
 
 Localizer& Localizer::instance() {
     engine::Engine& e = engine::Engine::instance();
-    if (auto* l = e.system<Localizer>()) return *l;
-    auto made = std::make_unique<Localizer>(e.resources().root() / "i18n", LocalizationLocale::preferredLocales());
-    Localizer& ref = *made;
-    e.addSystem(std::move(made));
-    return ref;
+    return e.systemOrAdd<Localizer>([&e] {
+        return std::make_unique<Localizer>(e.resources().root() / "i18n", LocalizationLocale::preferredLocales());
+    });
 }
 
 const Language* Localizer::findLanguage(std::string_view code) const {

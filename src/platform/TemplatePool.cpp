@@ -9,12 +9,7 @@ using engine::Engine;
 using engine::SceneObject;
 
 TemplatePool& TemplatePool::instance() {
-    Engine& e = Engine::instance();
-    if (auto* p = e.system<TemplatePool>()) return *p;
-    auto pool = std::make_unique<TemplatePool>();
-    TemplatePool& ref = *pool;
-    e.addSystem(std::move(pool));
-    return ref;
+    return Engine::instance().systemOrAdd<TemplatePool>([] { return std::make_unique<TemplatePool>(); });
 }
 
 bool TemplatePool::isFree(const std::shared_ptr<SceneObject>& o) {

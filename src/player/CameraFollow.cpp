@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/MathUtil.h"
+#include "mission/Tags.h"
 #include "mission/TileMap.h"
 
 namespace hivebreak {
@@ -17,7 +18,7 @@ void CameraFollow::describe(engine::ClassBuilder<CameraFollow>& c) { c.field("of
 
 bool CameraFollow::centre() {
     if (!map)
-        if (auto* root = engine::Engine::instance().findWithTag("Map"))
+        if (auto* root = engine::Engine::instance().findWithTag(tags::Map))
             if (auto* tiles = root->find("Tilemap")) map = tiles->getComponent<TileMap>();
     if (!map) return false;
     x = map->TileWidth * static_cast<float>(map->Columns) * 0.5f;

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "mission/HudReadout.h"
 #include "platform/CharacterMover2D.h"
@@ -58,11 +59,11 @@ void PlayerScript::findPartners() {
     engine::Engine& e = engine::Engine::instance();
     if (!manager) manager = ChallengeManager::find();
     if (!msgSystem)
-        if (auto* canvas = e.findWithTag("MessageCanvas")) msgSystem = canvas->getComponent<MessageSystem>();
+        if (auto* canvas = e.findWithTag(tags::MessageCanvas)) msgSystem = canvas->getComponent<MessageSystem>();
     if (!hud)
-        if (auto* h = e.findWithTag("HUD")) hud = h->getComponentInChildren<HudReadout>(true);
+        if (auto* h = e.findWithTag(tags::HUD)) hud = h->getComponentInChildren<HudReadout>(true);
     if (!playerDust)
-        if (auto* dust = e.findWithTag("PlayerDust")) playerDust = dust->getComponent<PlayerDust>();
+        if (auto* dust = e.findWithTag(tags::PlayerDust)) playerDust = dust->getComponent<PlayerDust>();
 }
 
 void PlayerScript::takePartners() {
@@ -74,7 +75,7 @@ void PlayerScript::takePartners() {
     moonwalkActive = Settings::getMoonwalkPref() == 1;
     spriteRenderer = getComponent<engine::render::Sprite>();
     // Hidden until the entrance; the ally stands in view from the start.
-    if (spriteRenderer && !object().compareTag("Buddy")) spriteRenderer->setEnabled(false);
+    if (spriteRenderer && !object().compareTag(tags::Buddy)) spriteRenderer->setEnabled(false);
     shaderWhite = engine::render::Shader::find(engine::render::Shader::kSilhouetteName);
 }
 
@@ -192,13 +193,13 @@ void PlayerScript::PerformJump() {
 
 void PlayerScript::onContact(engine::physics::Collider& col) {
     engine::SceneObject& other = col.object();
-    if (other.compareTag("Player")) return;
-    if (other.compareTag("Enemy") || other.compareTag("EnemyAmmo")) {
+    if (other.compareTag(tags::Player)) return;
+    if (other.compareTag(tags::Enemy) || other.compareTag(tags::EnemyAmmo)) {
         if (!shieldActive && !gracePeriod) die();
         DeactivateShield();
         return;
     }
-    if (!other.compareTag("Orb")) return;
+    if (!other.compareTag(tags::Orb)) return;
     OrbScript* orb = other.getComponentInParent<OrbScript>();
     if (!gracePeriod && orb) {
         const int gain = orb->lifeValue * 10;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "flow/SceneSingleton.h"
 #include "platform/PreferenceStore.h"
 
 namespace hivebreak {
@@ -16,18 +17,6 @@ constexpr int kMostDeployments = 99;
 
 platform::PreferenceStore& store() { return platform::PreferenceStore::instance(); }
 
-// The registered counter. A weak handle: it reads as none once the counter goes, so a later
-// engine (or test) never sees a stale one.
-engine::ComponentRef<DeploymentUtil>& registered() {
-    static engine::ComponentRef<DeploymentUtil> ref;
-    return ref;
-}
-
-DeploymentUtil* registeredCounter() {
-    DeploymentUtil* d = registered().get();
-    return d && !d->object().removalPending() ? d : nullptr;
-}
-
 } // namespace
 
 void DeploymentUtil::describe(engine::ClassBuilder<DeploymentUtil>& c) {
@@ -37,23 +26,10 @@ void DeploymentUtil::describe(engine::ClassBuilder<DeploymentUtil>& c) {
         .method("removeDeployments", &DeploymentUtil::removeDeployments);
 }
 
-DeploymentUtil* DeploymentUtil::instance() {
-    if (DeploymentUtil* d = registeredCounter()) return d;
-    DeploymentUtil* found = engine::Engine::instance().findComponent<DeploymentUtil>();
-    if (!found) return nullptr;
-    registered() = engine::ComponentRef<DeploymentUtil>(found);
-    found->LoadDeployments();
-    engine::Engine::instance().markPersistent(found->object().root());
-    return found;
-}
+DeploymentUtil* DeploymentUtil::instance() { return SceneSingleton<DeploymentUtil>::find(); }
 
-void DeploymentUtil::onStart() {
-    if (DeploymentUtil* d = registeredCounter(); d && d != this) {
-        object().remove();
-        return;
-    }
-    registered() = engine::ComponentRef<DeploymentUtil>(this);
-    engine::Engine::instance().markPersistent(object().root());
+void DeploymentUtil::onCreate() {
+    if (!SceneSingleton<DeploymentUtil>::claim(*this)) return;
     LoadDeployments();
 }
 

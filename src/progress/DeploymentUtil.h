@@ -7,7 +7,8 @@
 namespace hivebreak {
 
 // The deployments counter: the player starts with 15 deployments and loses one for each
-// failed mission, never below 0 nor above 99. One live instance, kept across scenes.
+// failed mission, never below 0 nor above 99. One live copy, kept across scenes; a later copy
+// removes itself at creation.
 class DeploymentUtil : public engine::Component {
 public:
     // The last count read from the store.
@@ -16,8 +17,8 @@ public:
     engine::Event<> onDeploymentsChanged;
 
     static void describe(engine::ClassBuilder<DeploymentUtil>& c);
-    // The registered counter; if none is, the first live one found, which then loads its
-    // count and is kept across scenes. nullptr when there is none.
+    // The kept counter; if none is, the first live one found, which is then kept across
+    // scenes. nullptr when there is none.
     static DeploymentUtil* instance();
 
     // Opens the first jungle mission and gives the first 15 deployments on a fresh store.
@@ -29,7 +30,7 @@ public:
     // The stored count clamped to 0..99 (also kept in `deployments`).
     int getDeploymentsLeft();
 
-    void onStart() override;
+    void onCreate() override;
 };
 
 } // namespace hivebreak

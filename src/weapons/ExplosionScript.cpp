@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
+#include "mission/Tags.h"
 #include "platform/TemplatePool.h"
 
 namespace hivebreak {
@@ -48,12 +49,12 @@ void ExplosionScript::onFrame() {
 
 void ExplosionScript::touch(engine::SceneObject& other) {
     engine::Log::warning(" is hitting " + other.name());
-    if (other.compareTag("Player")) return;
-    if (other.compareTag("Wall")) {
+    if (other.compareTag(tags::Player)) return;
+    if (other.compareTag(tags::Wall)) {
         // A blast goes on through the floor it was set off on: ending it there would let a
         // grenade at rest or a rocket at the feet of a bug hurt nothing.
         engine::Log::warning("Is hitting wall");
-    } else if (other.compareTag("Enemy")) {
+    } else if (other.compareTag(tags::Enemy)) {
         if (auto* life = other.getComponent<EnemyLife>()) {
             engine::Log::warning("is exploding in " + other.name());
             life->takeDamage(damage, 1);

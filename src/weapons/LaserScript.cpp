@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
 #include "weapons/ShotFacing.h"
@@ -32,7 +33,7 @@ void LaserScript::onCreate() {
     engine::Engine& e = engine::Engine::instance();
     platform::TemplatePool::instance().createPool(lightningEffect, kSegments);
     manager = ChallengeManager::find();
-    player = e.findWithTag("Player");
+    player = e.findWithTag(tags::Player);
 }
 
 void LaserScript::onEnable() {
@@ -49,7 +50,7 @@ void LaserScript::onEnable() {
         const engine::Vec2 from{p.x, p.y + static_cast<float>(k * rayNumber * rayNDistance)};
         for (const auto& hit : engine::physics::Physics2D::raycastAll(from, {-direction, 0.0f}, reach, defaultMask)) {
             engine::SceneObject& o = hit.collider->object();
-            if (!o.compareTag("Enemy")) continue;
+            if (!o.compareTag(tags::Enemy)) continue;
             if (auto* life = o.getComponent<EnemyLife>()) life->takeDamage(damage, 0);
         }
     }

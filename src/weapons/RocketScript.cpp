@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
 #include "player/ScreenShake.h"
@@ -16,7 +17,7 @@ HB_COMPONENT(RocketScript);
 
 namespace {
 constexpr int kBlastSize = 10; // harmless explosions around the damaging one
-bool isTarget(const engine::SceneObject& o) { return o.compareTag("Wall") || o.compareTag("Enemy"); }
+bool isTarget(const engine::SceneObject& o) { return o.compareTag(tags::Wall) || o.compareTag(tags::Enemy); }
 } // namespace
 
 void RocketScript::describe(engine::ClassBuilder<RocketScript>& c) {
@@ -29,7 +30,7 @@ void RocketScript::describe(engine::ClassBuilder<RocketScript>& c) {
 void RocketScript::onCreate() {
     engine::Engine& e = engine::Engine::instance();
     manager = ChallengeManager::find();
-    if (auto* pool = e.findWithTag("ExplosionPool")) explosionPooler = pool->getComponent<ExplosionPooler>();
+    if (auto* pool = e.findWithTag(tags::ExplosionPool)) explosionPooler = pool->getComponent<ExplosionPooler>();
     shake = getComponent<ScreenShake>();
     rigidBody = getComponent<engine::physics::Rigidbody2D>();
 }
@@ -67,7 +68,7 @@ void RocketScript::onFrame() {
 }
 
 void RocketScript::touch(engine::SceneObject& other) {
-    if (!other.compareTag("Player") && isTarget(other)) killIt();
+    if (!other.compareTag(tags::Player) && isTarget(other)) killIt();
 }
 
 void RocketScript::killIt() {

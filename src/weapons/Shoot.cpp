@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "mission/HudReadout.h"
 #include "mission/Tutorial.h"
@@ -45,10 +46,10 @@ void Shoot::onCreate() {
     weaponOptions = getComponent<WeaponOptions>();
     shake = getComponent<ScreenShake>();
     spriteRenderer = getComponent<engine::render::Sprite>();
-    if (auto* p = e.findWithTag("Player")) player = p->getComponent<PlayerScript>();
+    if (auto* p = e.findWithTag(tags::Player)) player = p->getComponent<PlayerScript>();
     manager = ChallengeManager::find();
     if (manager && manager->isTutorial) tutorial = e.findComponent<Tutorial>(true);
-    if (auto* h = e.findWithTag("HUD")) hud = h->getComponentInChildren<HudReadout>(true);
+    if (auto* h = e.findWithTag(tags::HUD)) hud = h->getComponentInChildren<HudReadout>(true);
 
     // Every copy asks; only the first copy of a weapon makes the pools.
     auto& pools = platform::TemplatePool::instance();
@@ -56,7 +57,7 @@ void Shoot::onCreate() {
     pools.createPool(casing, poolSize);
 
     if (auto* muzzle = object().child(0)) effectAnimator = muzzle->getComponent<engine::anim::Animator>();
-    if (auto* canvas = e.findWithTag("MessageCanvas")) msgSystem = canvas->getComponent<MessageSystem>();
+    if (auto* canvas = e.findWithTag(tags::MessageCanvas)) msgSystem = canvas->getComponent<MessageSystem>();
 }
 
 float Shoot::facing() const {
@@ -67,11 +68,11 @@ void Shoot::onFrame() {
     // A spent weapon on its way out of the hand fails nothing: the capsule that replaced it
     // is the character's new chance.
     if (manager && manager->hasAmmoLimit() && ranOutOfShots && !manager->isGameDone && !getComponent<WeaponThrow>() &&
-        !engine::Engine::instance().findWithTag("PlayerAmmo"))
+        !engine::Engine::instance().findWithTag(tags::PlayerAmmo))
         manager->setFailedLevelByKill();
 
     engine::SceneObject* holder = object().parent();
-    if (!holder || !holder->compareTag("Player")) return;
+    if (!holder || !holder->compareTag(tags::Player)) return;
 
     if (manager && manager->isGamePlaying) {
         auto& pads = platform::GamepadInput::instance();

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "platform/Localizer.h"
 #include "weapons/Shoot.h"
@@ -34,7 +35,7 @@ void WeaponHandler::describe(engine::ClassBuilder<WeaponHandler>& c) {
 void WeaponHandler::onCreate() {
     engine::Engine& e = engine::Engine::instance();
     manager = ChallengeManager::find();
-    if (auto* canvas = e.findWithTag("MessageCanvas")) msgSystem = canvas->getComponent<MessageSystem>();
+    if (auto* canvas = e.findWithTag(tags::MessageCanvas)) msgSystem = canvas->getComponent<MessageSystem>();
     if (!manager) return;
     if (manager->starterWeapon) {
         // On the template itself: every later copy in this mission starts with the same rounds.

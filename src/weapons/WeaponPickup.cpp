@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/MathUtil.h"
 #include "engine/physics/Collider.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "mission/Tutorial.h"
 #include "weapons/WeaponHandler.h"
@@ -42,7 +43,7 @@ void WeaponPickup::destroyWeapon() {
 void WeaponPickup::onTriggerEnter(engine::physics::Collider& other) {
     if (!freeStanding() || object().removalPending()) return;
     engine::SceneObject& touching = other.object();
-    if (!touching.compareTag("Player")) return;
+    if (!touching.compareTag(tags::Player)) return;
     if (manager) manager->isWeaponWaitingPickup = false;
     if (auto* handler = touching.getComponent<WeaponHandler>()) handler->SetWeapon(weaponPrefab);
     if (manager && manager->isTutorial) {

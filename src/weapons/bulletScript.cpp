@@ -4,6 +4,7 @@
 #include "enemies/EnemyLife.h"
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
 #include "weapons/ShotFacing.h"
@@ -21,9 +22,9 @@ void bulletScript::describe(engine::ClassBuilder<bulletScript>& c) {
 
 void bulletScript::onCreate() {
     engine::Engine& e = engine::Engine::instance();
-    player = e.findWithTag("Player");
+    player = e.findWithTag(tags::Player);
     manager = ChallengeManager::find();
-    if (auto* pool = e.findWithTag("ExplosionPool")) explosionPool = pool->getComponent<ExplosionPooler>();
+    if (auto* pool = e.findWithTag(tags::ExplosionPool)) explosionPool = pool->getComponent<ExplosionPooler>();
     rigidBody = getComponent<engine::physics::Rigidbody2D>();
 }
 
@@ -46,10 +47,10 @@ void bulletScript::onFrame() {
 }
 
 void bulletScript::touch(engine::SceneObject& other) {
-    if (other.compareTag("Player")) return;
-    if (other.compareTag("Wall")) {
+    if (other.compareTag(tags::Player)) return;
+    if (other.compareTag(tags::Wall)) {
         killIt();
-    } else if (other.compareTag("Enemy")) {
+    } else if (other.compareTag(tags::Enemy)) {
         if (auto* life = other.getComponent<EnemyLife>()) life->takeDamage(damage, static_cast<int>(-direction));
         killIt();
     }

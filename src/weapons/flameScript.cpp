@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
 #include "weapons/ShotFacing.h"
@@ -55,10 +56,10 @@ void flameScript::onFrame() {
 
 void flameScript::onTriggerEnter(engine::physics::Collider& other) {
     engine::SceneObject& o = other.object();
-    if (o.compareTag("Player")) return;
-    if (o.compareTag("Wall")) {
+    if (o.compareTag(tags::Player)) return;
+    if (o.compareTag(tags::Wall)) {
         shouldMove = false;
-    } else if (o.compareTag("Enemy")) {
+    } else if (o.compareTag(tags::Enemy)) {
         // Not used up: it burns everything it passes through.
         if (auto* life = o.getComponent<EnemyLife>()) life->takeDamage(damage, static_cast<int>(-direction));
     }

@@ -3,6 +3,7 @@
 #include "effects/ExplosionPooler.h"
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "platform/TemplatePool.h"
 #include "player/ScreenShake.h"
@@ -26,7 +27,7 @@ void grenadeScript::describe(engine::ClassBuilder<grenadeScript>& c) {
 void grenadeScript::onCreate() {
     engine::Engine& e = engine::Engine::instance();
     manager = ChallengeManager::find();
-    if (auto* pool = e.findWithTag("ExplosionPool")) pooler = pool->getComponent<ExplosionPooler>();
+    if (auto* pool = e.findWithTag(tags::ExplosionPool)) pooler = pool->getComponent<ExplosionPooler>();
     shake = getComponent<ScreenShake>();
     rigidBody = getComponent<engine::physics::Rigidbody2D>();
 }
@@ -47,7 +48,7 @@ void grenadeScript::onFrame() {
 
 // Walls and floors only bounce it.
 void grenadeScript::touch(engine::SceneObject& other) {
-    if (other.compareTag("Enemy") && !other.compareTag("Player")) killIt();
+    if (other.compareTag(tags::Enemy) && !other.compareTag(tags::Player)) killIt();
 }
 
 void grenadeScript::killIt() {

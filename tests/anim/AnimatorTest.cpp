@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "render/CaseName.h"
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/anim/AnimationControllerLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/RenderSetup.h"

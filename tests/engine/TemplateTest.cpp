@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 #include "engine/Cloner.h"
+#include "engine/Json.h"
 #include "engine/TestComponents.h"
 
 namespace {

@@ -22,6 +22,7 @@ struct Rank {
 // Single headers come before their folder: the first match wins.
 constexpr Rank kRanks[] = {
     {"mission/MissionTypes.h", 2}, // the mission's enumerations and records
+    {"mission/Tags.h", 2},         // the game's tag names
     {"audio/AudioManager.h", 2},   // the one sound player, which effects play through
     {"engine/", 0},
     {"platform/", 1},

@@ -6,7 +6,6 @@
 
 #include "GameFixture.h"
 #include "effects/MessageSystem.h"
-#include "engine/Json.h"
 #include "engine/ObjectLoader.h"
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/Animator.h"

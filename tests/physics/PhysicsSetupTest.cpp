@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/Json.h"
 #include "engine/Layers.h"
 #include "engine/physics/PhysicsSetup.h"
 #include "engine/physics/TileMerge.h"

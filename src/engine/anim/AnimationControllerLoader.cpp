@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Json.h"
 #include "engine/LoadContext.h"
 #include "engine/render/SpriteSheet.h"
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Resources.h"
 #include "engine/Result.h"
 #include "engine/anim/AnimationController.h"

@@ -9,12 +9,7 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device)
     : device_(device ? std::move(device) : std::make_unique<NullAudioDevice>()) {}
 
 AudioSystem& AudioSystem::instance() {
-    Engine& e = Engine::instance();
-    if (auto* s = e.system<AudioSystem>()) return *s;
-    auto made = std::make_unique<AudioSystem>(nullptr);
-    AudioSystem& ref = *made;
-    e.addSystem(std::move(made));
-    return ref;
+    return Engine::instance().systemOrAdd<AudioSystem>([] { return std::make_unique<AudioSystem>(nullptr); });
 }
 
 void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {

@@ -19,12 +19,7 @@ std::int64_t fingerId(SDL_TouchID device, SDL_FingerID finger) {
 } // namespace
 
 Input& Input::instance() {
-    Engine& e = Engine::instance();
-    if (auto* i = e.system<Input>()) return *i;
-    auto made = std::make_unique<Input>();
-    Input& ref = *made;
-    e.addSystem(std::move(made));
-    return ref;
+    return Engine::instance().systemOrAdd<Input>([] { return std::make_unique<Input>(); });
 }
 
 const Touch* Input::touch(std::int64_t id) const {

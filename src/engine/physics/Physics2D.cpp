@@ -5,12 +5,7 @@
 namespace engine::physics {
 
 PhysicsWorld& Physics2D::instance() {
-    Engine& e = Engine::instance();
-    if (auto* w = e.system<PhysicsWorld>()) return *w;
-    auto world = std::make_unique<PhysicsWorld>();
-    PhysicsWorld& ref = *world;
-    e.addSystem(std::move(world));
-    return ref;
+    return Engine::instance().systemOrAdd<PhysicsWorld>([] { return std::make_unique<PhysicsWorld>(); });
 }
 
 RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/Layers.h"
 
 namespace engine::physics {

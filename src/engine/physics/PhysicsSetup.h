@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/LoadError.h"
 #include "engine/Result.h"
 #include "engine/physics/PhysicsWorld.h"

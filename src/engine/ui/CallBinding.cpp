@@ -1,6 +1,24 @@
 #include "engine/ui/CallBinding.h"
 
+#include "engine/Json.h"
 #include "engine/Log.h"
+
+namespace engine {
+
+bool FieldTraits<Value>::read(const Json& j, Value& out, LoadContext& ctx) {
+    if (j.is_boolean()) out = j.get<bool>();
+    else if (j.is_number_integer() || j.is_number_unsigned()) out = j.get<int>();
+    else if (j.is_number_float()) out = j.get<float>();
+    else if (j.is_string()) out = j.get<std::string>();
+    else if (j.is_null()) out = std::monostate{};
+    else {
+        ctx.fail("expected a bool, a number or a string, found " + describeJsonType(j));
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine
 
 namespace engine::ui {
 

@@ -30,18 +30,7 @@ void invokeAll(const std::vector<CallBinding>& bindings, const Value& eventValue
 template <> struct engine::FieldTraits<engine::Value> {
     static constexpr const char* kind = "value";
     // true/false, a whole number, a number with a fraction, or a string.
-    static bool read(const Json& j, Value& out, LoadContext& ctx) {
-        if (j.is_boolean()) out = j.get<bool>();
-        else if (j.is_number_integer() || j.is_number_unsigned()) out = j.get<int>();
-        else if (j.is_number_float()) out = j.get<float>();
-        else if (j.is_string()) out = j.get<std::string>();
-        else if (j.is_null()) out = std::monostate{};
-        else {
-            ctx.fail("expected a bool, a number or a string, found " + describeJsonType(j));
-            return false;
-        }
-        return true;
-    }
+    static bool read(const Json& j, Value& out, LoadContext& ctx);
 };
 
 template <> struct engine::RecordTraits<engine::ui::CallBinding> {

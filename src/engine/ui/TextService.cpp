@@ -10,12 +10,10 @@ constexpr std::size_t kCacheSize = 256;
 
 TextService& TextService::instance() {
     Engine& e = Engine::instance();
-    if (auto* t = e.system<TextService>()) return *t;
-    auto made = std::make_unique<TextService>(
-        std::vector<std::filesystem::path>{HB_BUILD_FONT_DIR, e.resources().root() / "Fonts"});
-    TextService& ref = *made;
-    e.addSystem(std::move(made));
-    return ref;
+    return e.systemOrAdd<TextService>([&e] {
+        return std::make_unique<TextService>(
+            std::vector<std::filesystem::path>{HB_BUILD_FONT_DIR, e.resources().root() / "Fonts"});
+    });
 }
 
 TextService::TextService(std::vector<std::filesystem::path> fontFolders) : rasterizer_(std::move(fontFolders)) {}
