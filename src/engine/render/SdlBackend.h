@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -7,6 +8,7 @@
 #include "engine/render/Backend.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/TexturePixels.h"
 
 namespace engine::render {
 
@@ -16,6 +18,10 @@ class Window;
 // software renderer on a plain surface (no video driver is started); in a window it is the
 // accelerated renderer (software if that fails), and each frame's target is scaled into
 // the window with whole-number steps and bars.
+//
+// The target and the textures share one pixel format, so SDL blends sprites on its fast path;
+// sheets with translucent pixels keep a format SDL blends them exactly in. Mirrored quads are
+// plain copies of mirrored textures, made once per sheet like the silhouettes.
 class SdlBackend : public Backend {
 public:
     // The software path on a plain surface; nullptr (with an error line) if SDL fails.
@@ -44,10 +50,13 @@ private:
     SdlBackend() = default;
     struct Textures {
         std::shared_ptr<SpriteSheet> sheet; // kept alive while its textures live
-        TextureHandle normal;
-        TextureHandle silhouette;
+        bool translucent = false;           // some pixels neither clear nor opaque
+        std::array<TextureHandle, TextureVariant::kCount> variants;
     };
-    SDL_Texture* texture(const std::shared_ptr<SpriteSheet>& sheet, bool silhouette);
+    // The sheet's textures (their entry made on first use).
+    Textures& textures(const std::shared_ptr<SpriteSheet>& sheet);
+    // One variant of them, made on first use; nullptr if SDL cannot make it.
+    SDL_Texture* texture(Textures& t, TextureVariant variant);
 
     // Destroyed last to first: textures before the renderer, the renderer before its surface.
     SurfaceHandle surface_;
