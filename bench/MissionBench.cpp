@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "mission/ChallengeManager.h"
 #include "platform/PreferenceStore.h"
+#include "player/PlayerScript.h"
 #include "engine/render/Sprite.h"
 #include "platform/TemplatePool.h"
 
@@ -65,9 +66,12 @@ constexpr int kBusyEnemies = 40;
 constexpr int kBusyShots = 200;
 
 // Tops the arena up to kBusyEnemies enemies and kBusyShots shots. The enemies are too tough
-// to die, so the count holds while every hit still flashes them white.
+// to die, so the count holds while every hit still flashes them white; the character stays
+// in its grace, so the run never ends.
 void fill(RunningMission& m, const std::vector<std::shared_ptr<engine::Template>>& enemies,
           const std::shared_ptr<engine::Template>& shot) {
+    if (auto* player = m.engine->findWithTag("Player"))
+        if (auto* script = player->getComponent<hivebreak::PlayerScript>()) script->gracePeriod = true;
     auto& pools = platform::TemplatePool::instance();
     engine::Random& random = m.engine->random();
     for (int n = countTagged(*m.engine, "Enemy"); n < kBusyEnemies; ++n) {
@@ -83,6 +87,10 @@ void fill(RunningMission& m, const std::vector<std::shared_ptr<engine::Template>
         pools.take(shot.get(), at, {});
     }
 }
+
+// One measured frame, kept out of line so a profiler can count just these
+// (valgrind --tool=callgrind --toggle-collect='*busyFrame*').
+[[gnu::noinline]] void busyFrame(engine::Engine& engine) { engine.tick(1.0f / 30.0f); }
 
 void BM_BusyEndlessFrame(benchmark::State& state) {
     RunningMission m("Mayan/Endless");
@@ -112,7 +120,7 @@ void BM_BusyEndlessFrame(benchmark::State& state) {
         shotCount = countTagged(*m.engine, "PlayerAmmo");
         spriteCount = static_cast<int>(m.engine->findComponents<engine::render::Sprite>().size());
         state.ResumeTiming();
-        m.engine->tick(1.0f / 30.0f);
+        busyFrame(*m.engine);
     }
     state.counters["enemies"] = enemyCount;
     state.counters["shots"] = shotCount;
