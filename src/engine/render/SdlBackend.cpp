@@ -54,6 +54,7 @@ void SdlBackend::beginFrame() {
     // Sheets nobody else holds any more (texts that changed, assets dropped from the cache)
     // give their textures back.
     std::erase_if(textures_, [](const auto& entry) { return entry.second.sheet.use_count() == 1; });
+    lastTextures_ = nullptr;
 }
 
 void SdlBackend::setClip(const PixelRect* clip) {
@@ -73,11 +74,13 @@ void SdlBackend::fill(const PixelRect& rect, Color8 c, bool blend) {
 }
 
 SdlBackend::Textures& SdlBackend::textures(const std::shared_ptr<SpriteSheet>& sheet) {
+    if (lastTextures_ && lastTextures_->sheet == sheet) return *lastTextures_;
     Textures& t = textures_[sheet.get()];
     if (!t.sheet) {
         t.sheet = sheet;
         t.translucent = TexturePixels::translucent(*sheet);
     }
+    lastTextures_ = &t;
     return t;
 }
 
@@ -92,6 +95,7 @@ SDL_Texture* SdlBackend::texture(Textures& t, TextureVariant variant) {
     auto pixels = TexturePixels::make(sheet, variant, t.translucent ? PixelOrder::Rgba : PixelOrder::Argb);
     SDL_UpdateTexture(slot.get(), nullptr, pixels.data(), sheet.pixelWidth() * 4);
     SDL_SetTextureBlendMode(slot.get(), SDL_BLENDMODE_BLEND);
+    t.tints[static_cast<std::size_t>(variant.index())] = Color8{}; // a new texture draws untinted
     return slot.get();
 }
 
@@ -103,8 +107,12 @@ void SdlBackend::blit(const std::shared_ptr<SpriteSheet>& sheet, const Blit& b) 
     Textures& t = textures(sheet);
     SDL_Texture* tex = texture(t, variant);
     if (!tex) return;
-    SDL_SetTextureColorMod(tex, b.tint.r, b.tint.g, b.tint.b);
-    SDL_SetTextureAlphaMod(tex, b.tint.a);
+    Color8& mods = t.tints[static_cast<std::size_t>(variant.index())];
+    if (mods != b.tint) {
+        SDL_SetTextureColorMod(tex, b.tint.r, b.tint.g, b.tint.b);
+        SDL_SetTextureAlphaMod(tex, b.tint.a);
+        mods = b.tint;
+    }
     const PixelRect from = TexturePixels::source(*sheet, b.source, variant);
     SDL_Rect src{from.x, from.y, from.w, from.h};
     SDL_Rect dst{b.target.x, b.target.y, b.target.w, b.target.h};

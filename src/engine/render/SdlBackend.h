@@ -52,6 +52,7 @@ private:
         std::shared_ptr<SpriteSheet> sheet; // kept alive while its textures live
         bool translucent = false;           // some pixels neither clear nor opaque
         std::array<TextureHandle, TextureVariant::kCount> variants;
+        std::array<Color8, TextureVariant::kCount> tints{}; // each texture's colour and alpha mods
     };
     // The sheet's textures (their entry made on first use).
     Textures& textures(const std::shared_ptr<SpriteSheet>& sheet);
@@ -63,6 +64,7 @@ private:
     RendererHandle renderer_;
     TextureHandle target_;
     std::unordered_map<const SpriteSheet*, Textures> textures_;
+    Textures* lastTextures_ = nullptr; // the entry of the sheet drawn last (runs of tiles)
     Letterbox letterbox_{1.0f, {0, 0, kReferenceWidth, kReferenceHeight}};
 };
 
