@@ -79,6 +79,7 @@ SdlBackend::Textures& SdlBackend::textures(const std::shared_ptr<SpriteSheet>& s
     if (!t.sheet) {
         t.sheet = sheet;
         t.translucent = TexturePixels::translucent(*sheet);
+        t.opaqueCells = TexturePixels::opaqueCells(*sheet);
     }
     lastTextures_ = &t;
     return t;
@@ -94,7 +95,7 @@ SDL_Texture* SdlBackend::texture(Textures& t, TextureVariant variant) {
     // Converted once per sheet and variant, so drawing never converts.
     auto pixels = TexturePixels::make(sheet, variant, t.translucent ? PixelOrder::Rgba : PixelOrder::Argb);
     SDL_UpdateTexture(slot.get(), nullptr, pixels.data(), sheet.pixelWidth() * 4);
-    SDL_SetTextureBlendMode(slot.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(slot.get(), variant.copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     t.tints[static_cast<std::size_t>(variant.index())] = Color8{}; // a new texture draws untinted
     return slot.get();
 }
@@ -103,8 +104,12 @@ void SdlBackend::blit(const std::shared_ptr<SpriteSheet>& sheet, const Blit& b) 
     // A mirrored quad is a plain copy of a mirrored texture, unless it is turned or scaled by
     // a fraction: then SDL's flipping copy of the art draws it.
     const bool plain = b.angle == 0.0f && ((!b.flipX && !b.flipY) || wholeMultiple(b.source, b.target));
-    const TextureVariant variant{b.silhouette, plain && b.flipX, plain && b.flipY};
     Textures& t = textures(sheet);
+    // An opaque frame at full alpha blends to itself: a copy draws the same pixels. (A turned
+    // quad has see-through corners.)
+    const int cell = TexturePixels::cellOf(*sheet, b.source);
+    const bool copied = plain && b.tint.a == 255 && cell >= 0 && t.opaqueCells[static_cast<std::size_t>(cell)];
+    const TextureVariant variant{b.silhouette, plain && b.flipX, plain && b.flipY, copied};
     SDL_Texture* tex = texture(t, variant);
     if (!tex) return;
     Color8& mods = t.tints[static_cast<std::size_t>(variant.index())];

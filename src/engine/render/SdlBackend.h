@@ -21,7 +21,8 @@ class Window;
 //
 // The target and the textures share one pixel format, so SDL blends sprites on its fast path;
 // sheets with translucent pixels keep a format SDL blends them exactly in. Mirrored quads are
-// plain copies of mirrored textures, made once per sheet like the silhouettes.
+// plain copies of mirrored textures, made once per sheet like the silhouettes; frames without
+// a see-through pixel are copied, not blended.
 class SdlBackend : public Backend {
 public:
     // The software path on a plain surface; nullptr (with an error line) if SDL fails.
@@ -51,6 +52,7 @@ private:
     struct Textures {
         std::shared_ptr<SpriteSheet> sheet; // kept alive while its textures live
         bool translucent = false;           // some pixels neither clear nor opaque
+        std::vector<bool> opaqueCells;      // frames without a see-through pixel
         std::array<TextureHandle, TextureVariant::kCount> variants;
         std::array<Color8, TextureVariant::kCount> tints{}; // each texture's colour and alpha mods
     };

@@ -8,17 +8,19 @@
 namespace engine::render {
 
 // One of the textures a sheet is drawn from: its art or its white silhouette, each also
-// mirrored left to right and/or upside down. A plain copy of a mirrored texture costs SDL's
-// software renderer a fraction of a flipping copy of the art.
+// mirrored left to right and/or upside down, and each either blended or copied (for frames
+// without a see-through pixel). A plain copy of a mirrored texture costs SDL's software
+// renderer a fraction of a flipping copy of the art, and a copy a fraction of a blend.
 struct TextureVariant {
     bool silhouette = false;
     bool flipX = false;
     bool flipY = false;
+    bool copied = false; // drawn without blending; the pixels are the same
 
     // Number of variants a sheet can have.
-    static constexpr int kCount = 8;
+    static constexpr int kCount = 16;
     // This variant's slot, 0..kCount-1.
-    constexpr int index() const { return (silhouette ? 4 : 0) | (flipY ? 2 : 0) | (flipX ? 1 : 0); }
+    constexpr int index() const { return (copied ? 8 : 0) | (silhouette ? 4 : 0) | (flipY ? 2 : 0) | (flipX ? 1 : 0); }
 };
 
 // Byte order of a texture's pixels, highest byte first: 0xRRGGBBAA or 0xAARRGGBB.
@@ -35,6 +37,10 @@ public:
     static PixelRect source(const SpriteSheet& sheet, const PixelRect& rect, TextureVariant variant);
     // True if some pixel of the sheet is neither fully clear nor fully opaque.
     static bool translucent(const SpriteSheet& sheet);
+    // For each frame-sized cell of the sheet, row by row: true if all its pixels are opaque.
+    static std::vector<bool> opaqueCells(const SpriteSheet& sheet);
+    // The cell `rect` is, as an index into opaqueCells(); -1 if it is not exactly one.
+    static int cellOf(const SpriteSheet& sheet, const PixelRect& rect);
 };
 
 } // namespace engine::render
