@@ -79,7 +79,7 @@ SdlBackend::Textures& SdlBackend::textures(const std::shared_ptr<SpriteSheet>& s
     if (!t.sheet) {
         t.sheet = sheet;
         t.translucent = TexturePixels::translucent(*sheet);
-        t.opaqueCells = TexturePixels::opaqueCells(*sheet);
+        t.opaqueFrames = TexturePixels::opaqueFrames(*sheet);
     }
     lastTextures_ = &t;
     return t;
@@ -107,8 +107,9 @@ void SdlBackend::blit(const std::shared_ptr<SpriteSheet>& sheet, const Blit& b) 
     Textures& t = textures(sheet);
     // An opaque frame at full alpha blends to itself: a copy draws the same pixels. (A turned
     // quad has see-through corners.)
-    const int cell = TexturePixels::cellOf(*sheet, b.source);
-    const bool copied = plain && b.tint.a == 255 && cell >= 0 && t.opaqueCells[static_cast<std::size_t>(cell)];
+    const bool copied = plain && b.tint.a == 255 && b.frame >= 0 &&
+                        static_cast<std::size_t>(b.frame) < t.opaqueFrames.size() &&
+                        t.opaqueFrames[static_cast<std::size_t>(b.frame)];
     const TextureVariant variant{b.silhouette, plain && b.flipX, plain && b.flipY, copied};
     SDL_Texture* tex = texture(t, variant);
     if (!tex) return;

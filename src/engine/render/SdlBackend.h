@@ -52,7 +52,7 @@ private:
     struct Textures {
         std::shared_ptr<SpriteSheet> sheet; // kept alive while its textures live
         bool translucent = false;           // some pixels neither clear nor opaque
-        std::vector<bool> opaqueCells;      // frames without a see-through pixel
+        std::vector<bool> opaqueFrames;     // by frame number: no see-through pixel
         std::array<TextureHandle, TextureVariant::kCount> variants;
         std::array<Color8, TextureVariant::kCount> tints{}; // each texture's colour and alpha mods
     };

@@ -69,7 +69,8 @@ void Sprite::draw(Painter& painter) {
     const Vec3 position = t.position();
     const float turn = turnOf(t.rotation());
     if (painter.camera() && !painter.mayShow(boundsAt(position, s, turn))) return;
-    const SpriteFrame& f = image->frame(frame);
+    const int shown = image->clampFrame(frame);
+    const SpriteFrame& f = image->frames()[static_cast<std::size_t>(shown)];
     const float k = painter.pixelsPerUnit();
     const float sx = std::abs(s.x) * k, sy = std::abs(s.y) * k;
     Vec2 pivot = image->pivot();
@@ -80,6 +81,7 @@ void Sprite::draw(Painter& painter) {
     Vec2 at = painter.toTarget(position);
     Blit b;
     b.source = f.rect;
+    b.frame = shown;
     b.target = {roundToInt(at.x - px), roundToInt(at.y - py), roundToInt(f.rect.w * sx), roundToInt(f.rect.h * sy)};
     b.angle = turn == 0.0f ? 0.0f : 360.0f - turn; // the world turns anticlockwise, the target y-down
     b.centre = {px, py};

@@ -35,23 +35,16 @@ bool TexturePixels::translucent(const SpriteSheet& sheet) {
     });
 }
 
-std::vector<bool> TexturePixels::opaqueCells(const SpriteSheet& sheet) {
-    const int fw = sheet.frameWidth(), fh = sheet.frameHeight();
-    if (fw <= 0 || fh <= 0) return {};
-    const int columns = sheet.pixelWidth() / fw, rows = sheet.pixelHeight() / fh;
-    std::vector<bool> out(static_cast<std::size_t>(columns * rows), true);
-    for (int y = 0; y < rows * fh; ++y)
-        for (int x = 0; x < columns * fw; ++x)
-            if ((sheet.pixel(x, y) & 0xffu) != 0xffu) out[static_cast<std::size_t>((y / fh) * columns + x / fw)] = false;
+std::vector<bool> TexturePixels::opaqueFrames(const SpriteSheet& sheet) {
+    std::vector<bool> out;
+    out.reserve(sheet.frames().size());
+    for (const SpriteFrame& f : sheet.frames()) {
+        bool opaque = true;
+        for (int y = f.rect.y; y < f.rect.y + f.rect.h && opaque; ++y)
+            for (int x = f.rect.x; x < f.rect.x + f.rect.w && opaque; ++x) opaque = (sheet.pixel(x, y) & 0xffu) == 0xffu;
+        out.push_back(opaque);
+    }
     return out;
-}
-
-int TexturePixels::cellOf(const SpriteSheet& sheet, const PixelRect& r) {
-    const int fw = sheet.frameWidth(), fh = sheet.frameHeight();
-    if (r.w != fw || r.h != fh || fw <= 0 || fh <= 0 || r.x < 0 || r.y < 0 || r.x % fw != 0 || r.y % fh != 0) return -1;
-    const int columns = sheet.pixelWidth() / fw;
-    if (r.x + fw > columns * fw || r.y + fh > sheet.pixelHeight()) return -1;
-    return (r.y / fh) * columns + r.x / fw;
 }
 
 } // namespace engine::render

@@ -37,10 +37,8 @@ public:
     static PixelRect source(const SpriteSheet& sheet, const PixelRect& rect, TextureVariant variant);
     // True if some pixel of the sheet is neither fully clear nor fully opaque.
     static bool translucent(const SpriteSheet& sheet);
-    // For each frame-sized cell of the sheet, row by row: true if all its pixels are opaque.
-    static std::vector<bool> opaqueCells(const SpriteSheet& sheet);
-    // The cell `rect` is, as an index into opaqueCells(); -1 if it is not exactly one.
-    static int cellOf(const SpriteSheet& sheet, const PixelRect& rect);
+    // For each frame of the sheet, by number: true if all its pixels are opaque.
+    static std::vector<bool> opaqueFrames(const SpriteSheet& sheet);
 };
 
 } // namespace engine::render
