@@ -21,6 +21,7 @@ void ComponentRunner::registerComponent(Component& c) {
     if (c.liveIndex_ != static_cast<std::size_t>(-1)) return;
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
+    if (listener_) listener_(c, true);
 }
 
 void ComponentRunner::unregisterComponent(Component& c) {
@@ -28,6 +29,7 @@ void ComponentRunner::unregisterComponent(Component& c) {
     live_[c.liveIndex_] = nullptr;
     c.liveIndex_ = static_cast<std::size_t>(-1);
     ++holes_;
+    if (listener_) listener_(c, false);
 }
 
 void ComponentRunner::bringUp(Component& c) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
 
     // Components currently registered.
     std::size_t liveCount() const { return live_.size() - holes_; }
+    // Told of every component as it joins (true) or leaves (false) a live scene, active or
+    // not; one listener at a time (the renderer keeps its drawables by it), nullptr for none.
+    void setMembershipListener(std::function<void(Component&, bool)> listener) { listener_ = std::move(listener); }
 
 private:
     template <typename Hook> void forEachRunning(Hook hook);
@@ -61,6 +65,7 @@ private:
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::weak_ptr<SceneObject>> pendingObjectRemovals_;
     std::vector<std::weak_ptr<Component>> pendingComponentRemovals_;
+    std::function<void(Component&, bool)> listener_;
 };
 
 } // namespace engine

@@ -1,14 +1,13 @@
 #include "engine/render/Geometry.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine::render {
 
 namespace {
 std::uint8_t channel(float v) {
     if (!(v > 0.0f)) return 0; // also NaN
-    return static_cast<std::uint8_t>(std::lround(std::min(v, 1.0f) * 255.0f));
+    return static_cast<std::uint8_t>(roundToInt(std::min(v, 1.0f) * 255.0f));
 }
 } // namespace
 

@@ -28,6 +28,12 @@ struct Color8 {
 // Clamps every channel of a colour to 0..1 and converts it to bytes (values above 1, such as
 // bright explosion colours, draw as full channels).
 Color8 toColor8(const Rgba& c);
+// The nearest whole number, halves away from zero: std::lround's result without the library
+// call (exact, as a float plus a half is exact in double). Precondition: |v| < 2^31.
+constexpr int roundToInt(float v) {
+    const double d = v;
+    return static_cast<int>(d < 0.0 ? d - 0.5 : d + 0.5);
+}
 // Channel-wise product of two colours (a tint of a tint).
 constexpr Rgba multiply(const Rgba& a, const Rgba& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 

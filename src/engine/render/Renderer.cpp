@@ -13,10 +13,20 @@
 namespace engine::render {
 
 Renderer::Renderer(Engine& engine, std::unique_ptr<Backend> backend, std::unique_ptr<Window> window)
-    : engine_(engine), window_(std::move(window)), backend_(std::move(backend)) {}
+    : engine_(engine), window_(std::move(window)), backend_(std::move(backend)) {
+    // What is already there, then whatever comes and goes.
+    engine_.forEachObject([this](SceneObject& o) {
+        for (const auto& c : o.components()) drawList_.track(*c, true);
+        return true;
+    }, true);
+    engine_.runner().setMembershipListener([this](Component& c, bool joined) { drawList_.track(c, joined); });
+}
 
 // The back end goes first: it may draw into the window.
-Renderer::~Renderer() { backend_.reset(); }
+Renderer::~Renderer() {
+    engine_.runner().setMembershipListener(nullptr);
+    backend_.reset();
+}
 
 void Renderer::beginFrame() {
     if (window_) pollEvents();
@@ -45,30 +55,12 @@ void Renderer::draw() {
     if (drawEachFrame_) drawFrame();
 }
 
-namespace {
-struct Entry {
-    Drawable* drawable;
-    float z;
-    int order;
-    std::size_t index;
-};
-} // namespace
-
 void Renderer::drawFrame() {
-    std::vector<Camera*> cameras;
-    std::vector<Entry> world, screen;
-    engine_.forEachObject([&](SceneObject& o) {
-        for (const auto& c : o.components()) {
-            if (!c->enabled()) continue;
-            if (auto* d = dynamic_cast<Drawable*>(c.get())) {
-                Entry e{d, o.transform().position().z, d->drawOrder(), world.size() + screen.size()};
-                (d->screenSpace() ? screen : world).push_back(e);
-            } else if (auto* cam = dynamic_cast<Camera*>(c.get())) {
-                cameras.push_back(cam);
-            }
-        }
-        return true;
-    });
+    drawList_.collect(engine_, frame_);
+    auto& cameras = frame_.cameras;
+    auto& world = frame_.world;
+    auto& screen = frame_.screen;
+    using Entry = DrawList::Entry;
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     std::sort(world.begin(), world.end(), [](const Entry& a, const Entry& b) {
         if (a.z != b.z) return a.z > b.z; // far first

@@ -11,6 +11,7 @@
 #include "engine/System.h"
 #include "engine/Vec2.h"
 #include "engine/render/Backend.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -24,7 +25,8 @@ namespace engine::render {
 // target of its back end. With a window it also reads the window's events (step 1).
 class Renderer : public System {
 public:
-    // `window` may be null (headless); the back end must draw into it when it is not.
+    // `window` may be null (headless); the back end must draw into it when it is not. From
+    // here on the renderer keeps the engine's cameras and drawables as they come and go.
     Renderer(Engine& engine, std::unique_ptr<Backend> backend, std::unique_ptr<Window> window = nullptr);
     ~Renderer() override;
 
@@ -47,6 +49,8 @@ public:
     bool drawsEachFrame() const { return drawEachFrame_; }
     // Frames drawn so far.
     std::int64_t framesDrawn() const { return framesDrawn_; }
+    // The cameras and drawables of the live scenes, active or not.
+    const DrawList& drawList() const { return drawList_; }
     // Writes the last drawn frame (640 x 360) to a PNG file.
     Status<> saveScreenshot(const std::filesystem::path& file) const;
     // A window position (SDL window coordinates, origin top-left) as a reference screen point
@@ -60,6 +64,8 @@ private:
     std::unique_ptr<Window> window_;   // outlives the back end that draws into it
     std::unique_ptr<Backend> backend_;
     std::function<void(const SDL_Event&)> listener_;
+    DrawList drawList_;
+    DrawList::Frame frame_; // kept between frames for its storage
     std::int64_t framesDrawn_ = 0;
     bool drawEachFrame_ = true;
 };

@@ -4,9 +4,23 @@
 
 namespace engine::render {
 
+namespace {
+// The target's pixel format, and that of every texture blended into it on SDL's fast path.
+constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
+// The format of sheets with translucent pixels: SDL's fast blend rounds those (by up to
+// three levels), its general one does not.
+constexpr Uint32 kExactBlendFormat = SDL_PIXELFORMAT_RGBA8888;
+
+// True if a quad's size is a whole multiple of its source's: nearest-pixel scaling then picks
+// the same pixels from a mirrored texture as a flipping copy picks from the art.
+bool wholeMultiple(const PixelRect& source, const PixelRect& target) {
+    return source.w > 0 && source.h > 0 && target.w % source.w == 0 && target.h % source.h == 0;
+}
+} // namespace
+
 Result<std::unique_ptr<SdlBackend>, std::string> SdlBackend::headless() {
     std::unique_ptr<SdlBackend> b(new SdlBackend());
-    b->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    b->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, kTargetFormat));
     if (!b->surface_) return std::string("cannot make the drawing surface: ") + SDL_GetError();
     b->renderer_.reset(SDL_CreateSoftwareRenderer(b->surface_.get()));
     if (!b->renderer_) return std::string("cannot start the software renderer: ") + SDL_GetError();
@@ -20,7 +34,7 @@ Result<std::unique_ptr<SdlBackend>, std::string> SdlBackend::forWindow(Window& w
     b->renderer_.reset(SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
     if (!b->renderer_) b->renderer_.reset(SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_SOFTWARE));
     if (!b->renderer_) return std::string("cannot start a renderer: ") + SDL_GetError();
-    b->target_.reset(SDL_CreateTexture(b->renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+    b->target_.reset(SDL_CreateTexture(b->renderer_.get(), kTargetFormat, SDL_TEXTUREACCESS_TARGET,
                                        kReferenceWidth, kReferenceHeight));
     if (!b->target_) return std::string("cannot make the drawing target: ") + SDL_GetError();
     SDL_SetRenderTarget(b->renderer_.get(), b->target_.get());
@@ -40,6 +54,7 @@ void SdlBackend::beginFrame() {
     // Sheets nobody else holds any more (texts that changed, assets dropped from the cache)
     // give their textures back.
     std::erase_if(textures_, [](const auto& entry) { return entry.second.sheet.use_count() == 1; });
+    lastTextures_ = nullptr;
 }
 
 void SdlBackend::setClip(const PixelRect* clip) {
@@ -49,41 +64,65 @@ void SdlBackend::setClip(const PixelRect* clip) {
 }
 
 void SdlBackend::fill(const PixelRect& rect, Color8 c, bool blend) {
+    if (blend && c.a == 0) return;
+    // An opaque colour blends to itself: a plain fill is the same picture for less work.
+    if (c.a == 255) blend = false;
     SDL_SetRenderDrawBlendMode(renderer_.get(), blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
     SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRect(renderer_.get(), &r);
 }
 
-SDL_Texture* SdlBackend::texture(const std::shared_ptr<SpriteSheet>& sheet, bool silhouette) {
+SdlBackend::Textures& SdlBackend::textures(const std::shared_ptr<SpriteSheet>& sheet) {
+    if (lastTextures_ && lastTextures_->sheet == sheet) return *lastTextures_;
     Textures& t = textures_[sheet.get()];
-    if (!t.sheet) t.sheet = sheet;
-    TextureHandle& slot = silhouette ? t.silhouette : t.normal;
-    if (!slot) {
-        const int w = sheet->pixelWidth(), h = sheet->pixelHeight();
-        slot.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, w, h));
-        if (!slot) return nullptr;
-        if (silhouette) {
-            // Made once per sheet: white with the art's own alpha, then tinted at draw time.
-            std::vector<std::uint32_t> white(sheet->pixels());
-            for (auto& p : white) p = 0xffffff00u | (p & 0xffu);
-            SDL_UpdateTexture(slot.get(), nullptr, white.data(), w * 4);
-        } else {
-            SDL_UpdateTexture(slot.get(), nullptr, sheet->pixels().data(), w * 4);
-        }
-        SDL_SetTextureBlendMode(slot.get(), SDL_BLENDMODE_BLEND);
+    if (!t.sheet) {
+        t.sheet = sheet;
+        t.translucent = TexturePixels::translucent(*sheet);
+        t.opaqueFrames = TexturePixels::opaqueFrames(*sheet);
     }
+    lastTextures_ = &t;
+    return t;
+}
+
+SDL_Texture* SdlBackend::texture(Textures& t, TextureVariant variant) {
+    TextureHandle& slot = t.variants[static_cast<std::size_t>(variant.index())];
+    if (slot) return slot.get();
+    const SpriteSheet& sheet = *t.sheet;
+    const Uint32 format = t.translucent ? kExactBlendFormat : kTargetFormat;
+    slot.reset(SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_STATIC, sheet.pixelWidth(), sheet.pixelHeight()));
+    if (!slot) return nullptr;
+    // Converted once per sheet and variant, so drawing never converts.
+    auto pixels = TexturePixels::make(sheet, variant, t.translucent ? PixelOrder::Rgba : PixelOrder::Argb);
+    SDL_UpdateTexture(slot.get(), nullptr, pixels.data(), sheet.pixelWidth() * 4);
+    SDL_SetTextureBlendMode(slot.get(), variant.copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    t.tints[static_cast<std::size_t>(variant.index())] = Color8{}; // a new texture draws untinted
     return slot.get();
 }
 
 void SdlBackend::blit(const std::shared_ptr<SpriteSheet>& sheet, const Blit& b) {
-    SDL_Texture* tex = texture(sheet, b.silhouette);
+    // A mirrored quad is a plain copy of a mirrored texture, unless it is turned or scaled by
+    // a fraction: then SDL's flipping copy of the art draws it.
+    const bool plain = b.angle == 0.0f && ((!b.flipX && !b.flipY) || wholeMultiple(b.source, b.target));
+    Textures& t = textures(sheet);
+    // An opaque frame at full alpha blends to itself: a copy draws the same pixels. (A turned
+    // quad has see-through corners.)
+    const bool copied = plain && b.tint.a == 255 && b.frame >= 0 &&
+                        static_cast<std::size_t>(b.frame) < t.opaqueFrames.size() &&
+                        t.opaqueFrames[static_cast<std::size_t>(b.frame)];
+    const TextureVariant variant{b.silhouette, plain && b.flipX, plain && b.flipY, copied};
+    SDL_Texture* tex = texture(t, variant);
     if (!tex) return;
-    SDL_SetTextureColorMod(tex, b.tint.r, b.tint.g, b.tint.b);
-    SDL_SetTextureAlphaMod(tex, b.tint.a);
-    SDL_Rect src{b.source.x, b.source.y, b.source.w, b.source.h};
+    Color8& mods = t.tints[static_cast<std::size_t>(variant.index())];
+    if (mods != b.tint) {
+        SDL_SetTextureColorMod(tex, b.tint.r, b.tint.g, b.tint.b);
+        SDL_SetTextureAlphaMod(tex, b.tint.a);
+        mods = b.tint;
+    }
+    const PixelRect from = TexturePixels::source(*sheet, b.source, variant);
+    SDL_Rect src{from.x, from.y, from.w, from.h};
     SDL_Rect dst{b.target.x, b.target.y, b.target.w, b.target.h};
-    if (b.angle == 0.0f && !b.flipX && !b.flipY) {
+    if (plain) {
         SDL_RenderCopy(renderer_.get(), tex, &src, &dst);
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -7,6 +8,7 @@
 #include "engine/render/Backend.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/TexturePixels.h"
 
 namespace engine::render {
 
@@ -16,6 +18,11 @@ class Window;
 // software renderer on a plain surface (no video driver is started); in a window it is the
 // accelerated renderer (software if that fails), and each frame's target is scaled into
 // the window with whole-number steps and bars.
+//
+// The target and the textures share one pixel format, so SDL blends sprites on its fast path;
+// sheets with translucent pixels keep a format SDL blends them exactly in. Mirrored quads are
+// plain copies of mirrored textures, made once per sheet like the silhouettes; frames without
+// a see-through pixel are copied, not blended.
 class SdlBackend : public Backend {
 public:
     // The software path on a plain surface; nullptr (with an error line) if SDL fails.
@@ -44,16 +51,22 @@ private:
     SdlBackend() = default;
     struct Textures {
         std::shared_ptr<SpriteSheet> sheet; // kept alive while its textures live
-        TextureHandle normal;
-        TextureHandle silhouette;
+        bool translucent = false;           // some pixels neither clear nor opaque
+        std::vector<bool> opaqueFrames;     // by frame number: no see-through pixel
+        std::array<TextureHandle, TextureVariant::kCount> variants;
+        std::array<Color8, TextureVariant::kCount> tints{}; // each texture's colour and alpha mods
     };
-    SDL_Texture* texture(const std::shared_ptr<SpriteSheet>& sheet, bool silhouette);
+    // The sheet's textures (their entry made on first use).
+    Textures& textures(const std::shared_ptr<SpriteSheet>& sheet);
+    // One variant of them, made on first use; nullptr if SDL cannot make it.
+    SDL_Texture* texture(Textures& t, TextureVariant variant);
 
     // Destroyed last to first: textures before the renderer, the renderer before its surface.
     SurfaceHandle surface_;
     RendererHandle renderer_;
     TextureHandle target_;
     std::unordered_map<const SpriteSheet*, Textures> textures_;
+    Textures* lastTextures_ = nullptr; // the entry of the sheet drawn last (runs of tiles)
     Letterbox letterbox_{1.0f, {0, 0, kReferenceWidth, kReferenceHeight}};
 };
 

@@ -26,16 +26,28 @@ bool Sprite::showState(std::string_view name) {
     return true;
 }
 
+namespace {
+// The object's turn about z, degrees; 0 without working it out for an unturned object.
+float turnOf(const Quaternion& q) { return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f ? 0.0f : q.eulerZ(); }
+} // namespace
+
 Rect Sprite::bounds() const {
     Vec3 p = transform().position();
     if (!image) return {p.x, p.y, 0.0f, 0.0f};
-    Vec3 s = transform().lossyScale();
+    return boundsAt(p, transform().lossyScale(), turnOf(transform().rotation()));
+}
+
+Rect Sprite::boundsAt(Vec3 p, Vec3 s, float turn) const {
     Vec2 pivot = image->pivot();
     float w = static_cast<float>(image->frameWidth()), h = static_cast<float>(image->frameHeight());
     // Corners relative to the pivot in world units: x grows right, art rows grow down.
     float xs[2] = {-pivot.x * s.x, (w - pivot.x) * s.x};
     float ys[2] = {pivot.y * s.y, (pivot.y - h) * s.y};
-    float a = transform().eulerZ() * 3.14159265f / 180.0f;
+    if (turn == 0.0f) {
+        const float minX = std::min(xs[0], xs[1]), minY = std::min(ys[0], ys[1]);
+        return {p.x + minX, p.y + minY, std::max(xs[0], xs[1]) - minX, std::max(ys[0], ys[1]) - minY};
+    }
+    float a = turn * 3.14159265f / 180.0f;
     float ca = std::cos(a), sa = std::sin(a);
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (float x : xs)
@@ -51,10 +63,14 @@ void Sprite::draw(Painter& painter) {
     if (!image || image->frames().empty()) return;
     Rgba tint = multiply(color, material.color);
     if (!(tint.a > 0.0f)) return;
-    Vec3 s = transform().lossyScale();
+    const Transform& t = transform();
+    const Vec3 s = t.lossyScale();
     if (s.x == 0.0f || s.y == 0.0f) return;
-    if (painter.camera() && !painter.mayShow(bounds())) return;
-    const SpriteFrame& f = image->frame(frame);
+    const Vec3 position = t.position();
+    const float turn = turnOf(t.rotation());
+    if (painter.camera() && !painter.mayShow(boundsAt(position, s, turn))) return;
+    const int shown = image->clampFrame(frame);
+    const SpriteFrame& f = image->frames()[static_cast<std::size_t>(shown)];
     const float k = painter.pixelsPerUnit();
     const float sx = std::abs(s.x) * k, sy = std::abs(s.y) * k;
     Vec2 pivot = image->pivot();
@@ -62,13 +78,12 @@ void Sprite::draw(Painter& painter) {
     // The pivot's place inside the drawn quad, after mirroring.
     float px = (flipX ? f.rect.w - pivot.x : pivot.x) * sx;
     float py = (flipY ? f.rect.h - pivot.y : pivot.y) * sy;
-    Vec2 at = painter.toTarget(transform().position());
+    Vec2 at = painter.toTarget(position);
     Blit b;
     b.source = f.rect;
-    b.target = {static_cast<int>(std::lround(at.x - px)), static_cast<int>(std::lround(at.y - py)),
-                static_cast<int>(std::lround(f.rect.w * sx)), static_cast<int>(std::lround(f.rect.h * sy))};
-    float angle = transform().eulerZ();
-    b.angle = angle == 0.0f ? 0.0f : 360.0f - angle; // the world turns anticlockwise, the target y-down
+    b.frame = shown;
+    b.target = {roundToInt(at.x - px), roundToInt(at.y - py), roundToInt(f.rect.w * sx), roundToInt(f.rect.h * sy)};
+    b.angle = turn == 0.0f ? 0.0f : 360.0f - turn; // the world turns anticlockwise, the target y-down
     b.centre = {px, py};
     b.flipX = flipX;
     b.flipY = flipY;

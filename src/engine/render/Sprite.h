@@ -30,6 +30,10 @@ public:
     bool showState(std::string_view name);
 
     void draw(Painter& painter) override;
+
+private:
+    // bounds() for a position, a scale and a turn (degrees) already worked out; needs an image.
+    Rect boundsAt(Vec3 position, Vec3 scale, float turn) const;
 };
 
 } // namespace engine::render

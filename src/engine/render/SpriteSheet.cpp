@@ -16,9 +16,11 @@ const SpriteState* SpriteSheet::state(std::string_view name) const {
     return nullptr;
 }
 
-const SpriteFrame& SpriteSheet::frame(int index) const {
+const SpriteFrame& SpriteSheet::frame(int index) const { return frames_[static_cast<std::size_t>(clampFrame(index))]; }
+
+int SpriteSheet::clampFrame(int index) const {
     int last = static_cast<int>(frames_.size()) - 1;
-    return frames_[static_cast<std::size_t>(std::clamp(index, 0, std::max(last, 0)))];
+    return std::clamp(index, 0, std::max(last, 0));
 }
 
 std::uint32_t SpriteSheet::pixel(int x, int y) const {

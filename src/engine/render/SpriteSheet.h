@@ -46,6 +46,8 @@ public:
     const SpriteState* state(std::string_view name) const;
     // Frame `index` clamped to the sheet's frames; precondition: the sheet has a frame.
     const SpriteFrame& frame(int index) const;
+    // The number of the frame frame(index) returns.
+    int clampFrame(int index) const;
     // The whole sheet's pixels, row by row, each 0xRRGGBBAA.
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }

@@ -32,7 +32,8 @@ void Image::draw(render::Painter& painter) {
         r = {r.x + (r.width - size.x) * 0.5f, r.y + (r.height - size.y) * 0.5f, size.x, size.y};
     }
     render::Blit b;
-    b.source = image->frame(frame).rect;
+    b.frame = image->clampFrame(frame);
+    b.source = image->frames()[static_cast<std::size_t>(b.frame)].rect;
     b.target = render::Painter::screenToTarget(r);
     b.tint = tint;
     painter.backend().blit(image.shared(), b);

@@ -55,6 +55,7 @@ void Text::draw(render::Painter& painter) {
     float y = row == 0 ? r.yMax() - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
     render::Blit b;
     b.source = {0, 0, sheet->pixelWidth(), sheet->pixelHeight()};
+    b.frame = 0; // a text is a one-frame sheet
     b.target = render::Painter::screenToTarget({std::floor(x), std::floor(y), w, h});
     b.tint = render::toColor8((outline || shadow) ? Rgba{1, 1, 1, c.a} : c);
     painter.backend().blit(sheet, b);

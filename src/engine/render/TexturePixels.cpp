@@ -1,0 +1,50 @@
+#include "engine/render/TexturePixels.h"
+
+#include <algorithm>
+
+namespace engine::render {
+
+std::vector<std::uint32_t> TexturePixels::make(const SpriteSheet& sheet, TextureVariant v, PixelOrder order) {
+    const int w = sheet.pixelWidth(), h = sheet.pixelHeight();
+    const std::vector<std::uint32_t>& art = sheet.pixels();
+    std::vector<std::uint32_t> out(art.size());
+    for (int y = 0; y < h; ++y) {
+        const int fromY = v.flipY ? h - 1 - y : y;
+        const std::uint32_t* from = art.data() + static_cast<std::ptrdiff_t>(fromY) * w;
+        std::uint32_t* to = out.data() + static_cast<std::ptrdiff_t>(y) * w;
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = from[v.flipX ? w - 1 - x : x];
+            if (v.silhouette) p |= 0xffffff00u;
+            to[x] = order == PixelOrder::Rgba ? p : (p >> 8) | (p << 24);
+        }
+    }
+    return out;
+}
+
+PixelRect TexturePixels::source(const SpriteSheet& sheet, const PixelRect& r, TextureVariant v) {
+    PixelRect s = r;
+    if (v.flipX) s.x = sheet.pixelWidth() - r.x - r.w;
+    if (v.flipY) s.y = sheet.pixelHeight() - r.y - r.h;
+    return s;
+}
+
+bool TexturePixels::translucent(const SpriteSheet& sheet) {
+    return std::any_of(sheet.pixels().begin(), sheet.pixels().end(), [](std::uint32_t p) {
+        const std::uint32_t a = p & 0xffu;
+        return a != 0u && a != 0xffu;
+    });
+}
+
+std::vector<bool> TexturePixels::opaqueFrames(const SpriteSheet& sheet) {
+    std::vector<bool> out;
+    out.reserve(sheet.frames().size());
+    for (const SpriteFrame& f : sheet.frames()) {
+        bool opaque = true;
+        for (int y = f.rect.y; y < f.rect.y + f.rect.h && opaque; ++y)
+            for (int x = f.rect.x; x < f.rect.x + f.rect.w && opaque; ++x) opaque = (sheet.pixel(x, y) & 0xffu) == 0xffu;
+        out.push_back(opaque);
+    }
+    return out;
+}
+
+} // namespace engine::render
