@@ -9,20 +9,13 @@
 #include <string>
 #include <thread>
 
-#include "app/CommandLine.h"
-#include "app/MissionLauncher.h"
-#include "app/SceneTableLoader.h"
-#include "app/Subsystems.h"
+#include "RunningMission.h"
 #include "audio/AudioManager.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioSetup.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundClip.h"
-#include "engine/input/Input.h"
 #include "mission/ChallengeManager.h"
-#include "platform/PreferenceStore.h"
 
 namespace {
 
@@ -51,35 +44,9 @@ BENCHMARK(BM_RenderAllSounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderAllMusic)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The game as `hivebreak` runs it, but drawing headless and mixing on SDL's dummy audio
-// driver: the mission scene of `level`, started unless asked not to.
-struct MixingMission {
-    platform::PreferenceStore::Installation prefs{std::make_unique<platform::PreferenceStore>()};
-    std::unique_ptr<engine::Engine> engine;
-    hivebreak::ChallengeManager* manager = nullptr;
-
-    explicit MixingMission(const std::string& level, bool start = true) {
-        engine::Log::setEchoToStderr(false);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::EngineConfig config;
-        config.assetRoot = HB_SOURCE_ASSET_DIR;
-        config.seed = 42;
-        engine = std::make_unique<engine::Engine>(config);
-        app::Options options;
-        options.headless = true;
-        (void)app::Subsystems::install(*engine, options, std::filesystem::temp_directory_path());
-        engine::audio::AudioSetup::install(*engine, false); // a device that mixes
-        engine->scenes().setTable(app::SceneTableLoader::load(engine->resources()).value());
-        app::MissionLauncher::start(level);
-        for (int i = 0; i < 3 && !manager; ++i) {
-            engine->tick(1.0f / 30.0f);
-            manager = hivebreak::ChallengeManager::find();
-        }
-        if (!start || !manager) return;
-        engine::input::Input::instance().tapKey(engine::input::Key::X); // the brief's start
-        for (int i = 0; i < 45; ++i) engine->tick(1.0f / 30.0f);
-    }
-    bool mixes() { return !engine::audio::AudioSystem::instance().device().silent(); }
-    void tick() { engine->tick(1.0f / 30.0f); }
+// driver.
+struct MixingMission : hbbench::RunningMission {
+    explicit MixingMission(const std::string& level, bool start = true) : RunningMission(level, start, Sound::mixing) {}
 };
 
 // Tracks the mission has not played; each iteration loads a fresh, unheard copy of one.

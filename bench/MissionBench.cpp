@@ -9,58 +9,20 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/MissionLauncher.h"
-#include "app/SceneTableLoader.h"
-#include "app/Subsystems.h"
+#include "RunningMission.h"
 #include "enemies/EnemyLife.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Template.h"
-#include "engine/input/Input.h"
-#include "mission/Tags.h"
-#include "mission/ChallengeManager.h"
-#include "platform/PreferenceStore.h"
-#include "player/PlayerScript.h"
 #include "engine/render/Sprite.h"
+#include "mission/ChallengeManager.h"
+#include "mission/Tags.h"
 #include "platform/TemplatePool.h"
+#include "player/PlayerScript.h"
 
 namespace {
 
+using hbbench::RunningMission;
 using hivebreak::ChallengeManager;
-
-// An engine set up as `hivebreak --headless` sets it up, in the mission scene of `level`,
-// with the mission started.
-struct RunningMission {
-    platform::PreferenceStore::Installation prefs{std::make_unique<platform::PreferenceStore>()};
-    std::unique_ptr<engine::Engine> engine;
-    ChallengeManager* manager = nullptr;
-
-    explicit RunningMission(const std::string& level, bool start = true) {
-        engine::Log::setEchoToStderr(false);
-        engine::EngineConfig config;
-        config.assetRoot = HB_SOURCE_ASSET_DIR;
-        config.seed = 42;
-        engine = std::make_unique<engine::Engine>(config);
-        app::Options options;
-        options.headless = true;
-        (void)app::Subsystems::install(*engine, options, std::filesystem::temp_directory_path());
-        engine->scenes().setTable(app::SceneTableLoader::load(engine->resources()).value());
-        app::MissionLauncher::start(level);
-        for (int i = 0; i < 3 && !manager; ++i) {
-            engine->tick(1.0f / 30.0f);
-            manager = hivebreak::ChallengeManager::find();
-        }
-        if (!start || !manager) return;
-        engine::input::Input::instance().tapKey(engine::input::Key::X); // the brief's start
-        for (int i = 0; i < 45; ++i) engine->tick(1.0f / 30.0f);
-    }
-
-    std::shared_ptr<engine::Template> load(const std::string& path) {
-        auto t = engine->resources().load<engine::Template>(path);
-        return t ? t.value() : nullptr;
-    }
-};
 
 int countTagged(engine::Engine& e, std::string_view tag) { return static_cast<int>(e.findAllWithTag(tag).size()); }
 
