@@ -38,7 +38,11 @@ Result<std::vector<std::string>> TagSetup::parse(const Json& doc, const std::str
     }
     if (!errors.empty()) {
         LoadError e = errors.front();
-        for (std::size_t i = 1; i < errors.size(); ++i) e.reason += "\n" + errors[i].describe();
+        // Appended piece by piece: GCC 12 at -O3 takes "\n" + string for an overlapping copy.
+        for (std::size_t i = 1; i < errors.size(); ++i) {
+            e.reason += '\n';
+            e.reason += errors[i].describe();
+        }
         return e;
     }
     return names;
