@@ -21,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteExport.h"
 #include "platform/DataFolder.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -142,6 +143,8 @@ int run(const app::Options& options, const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past `ulimit -f` a write then fails and is reported, instead of the signal killing the game.
+    platform::FileSizeSignal::ignore();
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = app::parseCommandLine(args);
     if (!parsed) {
