@@ -56,7 +56,9 @@ int run(const app::Options& options, const char* argv0) {
         std::cerr << "hivebreak: " << made.error().describe() << "\n";
         return 1;
     }
-    // The terminal shows warnings and errors; every line goes to the log file.
+    // The terminal shows warnings and errors; every line goes to the log file, debug lines only
+    // when the environment asks for them.
+    Log::readEnvironment();
     if (Log::openFile(dataDir / "hivebreak.log"))
         Log::setStderrLevel(engine::LogLevel::Warning);
     else
