@@ -21,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteExport.h"
 #include "platform/DataFolder.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -55,7 +56,9 @@ int run(const app::Options& options, const char* argv0) {
         std::cerr << "hivebreak: " << made.error().describe() << "\n";
         return 1;
     }
-    // The terminal shows warnings and errors; every line goes to the log file.
+    // The terminal shows warnings and errors; every line goes to the log file, debug lines only
+    // when the environment asks for them.
+    Log::readEnvironment();
     if (Log::openFile(dataDir / "hivebreak.log"))
         Log::setStderrLevel(engine::LogLevel::Warning);
     else
@@ -142,6 +145,8 @@ int run(const app::Options& options, const char* argv0) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past `ulimit -f` a write then fails and is reported, instead of the signal killing the game.
+    platform::FileSizeSignal::ignore();
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = app::parseCommandLine(args);
     if (!parsed) {

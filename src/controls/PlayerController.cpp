@@ -47,7 +47,8 @@ void PlayerController::onFrame() {
     if (pads.deviceCount() < 1) return;
     const platform::GamepadDevice& device = pads.activeDevice();
     if (device.name() == kKeyboardMouse) return;
-    engine::Log::message("Control detected " + device.name());
+    // Every frame a pad or the keyboard drives the character: a debug line.
+    engine::Log::debug("Control detected " + device.name());
     gamepadInput();
 }
 

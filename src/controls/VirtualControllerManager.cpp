@@ -101,7 +101,7 @@ void VirtualControllerManager::onFrame() {
     if (right) MoveRight();
     if (shoot) Shoot();
     if (!left && !right) {
-        engine::Log::message("horizontal speed is setting to 0 because virtuals controls are not pressed");
+        engine::Log::debug("horizontal speed is setting to 0 because virtuals controls are not pressed");
         if (playerScript) playerScript->StayIdle();
     }
     if (!tutorial) return;

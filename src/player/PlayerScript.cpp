@@ -109,7 +109,8 @@ void PlayerScript::MoveLeft() {
 }
 
 void PlayerScript::StayIdle() {
-    engine::Log::message("is staying idle");
+    // Called every frame nothing is held: a debug line, off unless a developer asks.
+    engine::Log::debug("is staying idle");
     if (runFrame_ == engine::Engine::instance().time().frameCount()) return;
     normalizedHorizontalSpeed = 0.0f;
 }

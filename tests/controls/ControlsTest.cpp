@@ -96,7 +96,7 @@ TEST_F(Controls, GamepadRunsJumpsAndPausesOnlyWhilePlaying) {
     pads.setVirtualDirection(pad, PadDirection::Left, true);
     seconds(0.4f);
     EXPECT_LT(pos().x, x0 - 20.0f);
-    EXPECT_TRUE(log.contains("Control detected Test Pad"));
+    EXPECT_TRUE(log.contains("Control detected Test Pad", engine::LogLevel::Debug));
     pads.setVirtualDirection(pad, PadDirection::Left, false);
     seconds(0.3f);
     EXPECT_NEAR(mover->velocity.x, 0.0f, 1.0f);
@@ -144,7 +144,7 @@ TEST_F(Controls, TouchButtonsRunRightWhenBothHeldAndStopWhenLetGo) {
     seconds(0.3f);
     EXPECT_FALSE(vcm->left || vcm->right);
     EXPECT_FLOAT_EQ(script->normalizedHorizontalSpeed, 0.0f);
-    EXPECT_GE(log.count("horizontal speed is setting to 0 because virtuals controls are not pressed"), 8);
+    EXPECT_GE(log.count("horizontal speed is setting to 0 because virtuals controls are not pressed", engine::LogLevel::Debug), 8);
 
     const float ground = pos().y;
     input().touchDown(3, kJumpButton);

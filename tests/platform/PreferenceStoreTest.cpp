@@ -29,6 +29,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "FileSizeLimit.h"
 #include "engine/Log.h"
 #include "platform/DataFolder.h"
 
@@ -477,16 +478,10 @@ TEST_F(PreferenceStoreTest, SaveThatRunsOutOfRoomKeepsTheOldFile) {
     const std::string old = readFile(main());
     const State big = bulkyState('B');
 
-    // The file size limit stands in for a full disk; only a child may lower it.
+    // The file size limit stands in for a full disk, with the game's own signal set-up; 4 KB is
+    // more than the old file and much less than the new one.
     enum : int { SaveSucceeded = 1, NoErrorLogged = 2, ValuesLost = 4 };
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 4096; // more than the old file, much less than the new one
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(100);
+    const hbtest::ChildEnd end = hbtest::runUnderFileSizeLimit(4096, [&] {
         int result = 0;
         engine::Log::Capture log;
         PreferenceStore store(folder_);
@@ -495,13 +490,10 @@ TEST_F(PreferenceStoreTest, SaveThatRunsOutOfRoomKeepsTheOldFile) {
         if (!logged(log, LogLevel::Error, main().string()) || !logged(log, LogLevel::Error, std::strerror(EFBIG)))
             result |= NoErrorLogged;
         if (!holds(store, big)) result |= ValuesLost;
-        ::_exit(result);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "child status " << status;
-    const int result = WEXITSTATUS(status);
-    ASSERT_NE(result, 100) << "could not lower the file size limit";
+        return result;
+    });
+    ASSERT_TRUE(end.exited && end.code < 100) << end.describe();
+    const int result = end.code;
     EXPECT_FALSE(result & SaveSucceeded);
     EXPECT_FALSE(result & NoErrorLogged);
     EXPECT_FALSE(result & ValuesLost);

@@ -144,7 +144,7 @@ TEST_F(PlayerArena, RunsAtRunSpeedFacingTheWayItRuns) {
     script->StayIdle();
     seconds(0.5f);
     EXPECT_EQ(animator->currentState(), "Lillith_Idle");
-    EXPECT_TRUE(log.contains("is staying idle"));
+    EXPECT_TRUE(log.contains("is staying idle", engine::LogLevel::Debug));
     // Recoil pushes, and the ground damps it away; a small drift still reads as standing.
     script->DoRecoil({1, 0, 0}, 60.0f);
     tick();

@@ -9,6 +9,8 @@
 namespace engine::render {
 
 // PNG files of pictures: the last frame of a back end, or any RGBA pixels (sheet exports).
+// Every file is written whole or not at all (engine::AtomicFile): a write that fails leaves the
+// picture that was there before, or none.
 class Screenshot {
 public:
     // Writes the live engine's last drawn frame to `file` (the share sheet's picture), drawn
