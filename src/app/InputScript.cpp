@@ -117,7 +117,8 @@ engine::Result<InputScript, engine::LoadError> InputScript::parse(std::string_vi
         // An error points at word `at` (past the last word: the end of the line).
         auto fail = [&](std::size_t at, const std::string& reason) {
             const int column = at < w.size() ? w[at].column : w.back().column + static_cast<int>(w.back().text.size());
-            return engine::LoadError{file, "line " + std::to_string(lineNo) + ", column " + std::to_string(column), reason};
+            return engine::LoadError{file, "line " + std::to_string(lineNo) + ", column " + std::to_string(column),
+                                     reason};
         };
         Step step;
         step.line = lineNo;

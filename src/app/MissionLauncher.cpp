@@ -37,7 +37,8 @@ engine::Sequence MissionLauncher::Launch() {
 
 void MissionLauncher::showNotice() {
     if (engine::SceneObject* holder = notice.get())
-        if (auto* text = holder->getComponent<engine::ui::Text>()) text->text = platform::Localizer::instance().text("Menu.LevelFailed");
+        if (auto* text = holder->getComponent<engine::ui::Text>())
+            text->text = platform::Localizer::instance().text("Menu.LevelFailed");
 }
 
 engine::Status<std::string> MissionLauncher::check(const std::string& level) {

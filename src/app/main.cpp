@@ -42,12 +42,14 @@ int exportAssets(engine::Engine& engine, const app::Options& options) {
         auto written = engine::render::SpriteExport::exportAll(engine.resources(), *options.exportSprites,
                                                                options.scale.value_or(1));
         if (!written) return fail(written.error().describe());
-        std::cout << "wrote " << written.value() << " sprite sheets to " << options.exportSprites->string() << "\n";
+        std::cout << "wrote " << written.value() << " sprite sheets to " << engine::quote(options.exportSprites->string())
+                  << "\n";
     }
     if (options.exportAudio) {
         auto written = engine::audio::AudioSetup::exportAll(engine.resources(), *options.exportAudio);
         if (!written) return fail(written.error().describe());
-        std::cout << "wrote " << written.value() << " sounds and tracks to " << options.exportAudio->string() << "\n";
+        std::cout << "wrote " << written.value() << " sounds and tracks to " << engine::quote(options.exportAudio->string())
+                  << "\n";
     }
     return 0;
 }
@@ -125,9 +127,11 @@ int run(const app::Options& options, const char* argv0) {
     // Every result asked for is written that can be; any that cannot makes the exit status 1.
     int code = engine.exitCode();
     if (options.screenshot)
-        if (auto saved = renderer.value()->saveScreenshot(*options.screenshot); !saved) code = fail(saved.error().describe());
+        if (auto saved = renderer.value()->saveScreenshot(*options.screenshot); !saved)
+            code = fail(saved.error().describe());
     if (options.report)
-        if (auto written = app::MissionReport::write(*options.report, config.seed); !written) code = fail(written.error());
+        if (auto written = app::MissionReport::write(*options.report, config.seed); !written)
+            code = fail(written.error());
     if (recorder && !recorder->ok())
         code = fail("--record-input " + engine::quote(options.recordInput->string()) + ": " + recorder->error());
     platform::PreferenceStore::instance().save();

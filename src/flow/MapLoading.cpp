@@ -26,7 +26,8 @@ std::string MapLoading::levelPath(const std::string& levelName, std::string& why
 engine::Result<std::shared_ptr<engine::Template>> MapLoading::loadLevel(const std::string& levelName) {
     std::string why;
     const std::string path = levelPath(levelName, why);
-    if (path.empty()) return engine::LoadError{"Prefabs/Levels", "", "refused level name " + engine::quote(levelName) + ": " + why};
+    if (path.empty())
+        return engine::LoadError{"Prefabs/Levels", "", "refused level name " + engine::quote(levelName) + ": " + why};
     return engine::Engine::instance().resources().load<engine::Template>(path);
 }
 
