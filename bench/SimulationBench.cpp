@@ -40,7 +40,7 @@ struct BotRun {
         if (!table) return;
         engine->scenes().setTable(table.value());
         engine->addSystem(std::make_unique<app::PlayerBot>(kSeed));
-        started = app::MissionLauncher::start("Mayan/Endless");
+        started = app::MissionLauncher::start("Mayan/Endless").ok();
     }
 
     int kills() {

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/FileAccess.h"
 #include "engine/AssetPath.h"
+#include "engine/Quoting.h"
 
 namespace app {
 namespace {
@@ -70,13 +72,13 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             auto v = value("N");
             if (!v) return UsageError{"--frames needs a number of frames"};
             auto n = parseWhole<std::int64_t>(*v);
-            if (!n || *n < 0) return UsageError{"--frames needs a whole number >= 0, not '" + *v + "'"};
+            if (!n || *n < 0) return UsageError{"--frames needs a whole number >= 0, not " + engine::quote(*v)};
             o.frames = *n;
         } else if (a == "--seed") {
             auto v = value("N");
             if (!v) return UsageError{"--seed needs a number"};
             auto n = parseWhole<std::uint64_t>(*v);
-            if (!n) return UsageError{"--seed needs a whole number >= 0, not '" + *v + "'"};
+            if (!n) return UsageError{"--seed needs a whole number >= 0, not " + engine::quote(*v)};
             o.seed = *n;
         } else if (a == "--data-dir") {
             auto v = value("DIR");
@@ -87,7 +89,7 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             if (!v) return UsageError{"--dt needs a frame time in seconds"};
             auto dt = parseSeconds(*v);
             if (!dt || *dt <= 0.0f || *dt > 1.0f)
-                return UsageError{"--dt needs a frame time above 0 and at most 1 second, not '" + *v + "'"};
+                return UsageError{"--dt needs a frame time above 0 and at most 1 second, not " + engine::quote(*v)};
             o.dt = *dt;
         } else if (a == "--windowed") {
             o.windowed = true;
@@ -97,7 +99,7 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             auto v = value("N");
             if (!v) return UsageError{"--scale needs a whole number from 1 to 8"};
             auto n = parseWhole<int>(*v);
-            if (!n || *n < 1 || *n > 8) return UsageError{"--scale needs a whole number from 1 to 8, not '" + *v + "'"};
+            if (!n || *n < 1 || *n > 8) return UsageError{"--scale needs a whole number from 1 to 8, not " + engine::quote(*v)};
             o.scale = *n;
         } else if (a == "--screenshot") {
             auto v = value("FILE");
@@ -116,7 +118,7 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             if (!v || v->empty()) return UsageError{"--level needs a level name such as Mayan/00"};
             // The name becomes a path under the levels folder: it must stay inside it.
             if (auto why = engine::AssetPath::problem(*v); !why.empty())
-                return UsageError{"--level '" + *v + "' is not a level name: " + why};
+                return UsageError{"--level " + engine::quote(*v) + " is not a level name: " + why};
             o.level = *v;
         } else if (a == "--character") {
             auto v = value("NAME");
@@ -124,7 +126,8 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             bool known = false;
             for (const char* n : kCharacterNames) known = known || *v == n;
             if (!known)
-                return UsageError{"--character '" + *v + "' is not a character (Lillith, Commando, Robot, Alien, Colonel, Scientist)"};
+                return UsageError{"--character " + engine::quote(*v) +
+                                  " is not a character (Lillith, Commando, Robot, Alien, Colonel, Scientist)"};
             o.character = *v;
         } else if (a == "--input-script") {
             auto v = value("FILE");
@@ -141,7 +144,7 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
         } else if (a == "--bot") {
             o.bot = true;
         } else {
-            return UsageError{"unknown option '" + a + "'"};
+            return UsageError{"unknown option " + engine::quote(a)};
         }
     }
     if (o.windowed && o.fullscreen) return UsageError{"--windowed and --fullscreen cannot both be given"};
@@ -149,6 +152,17 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
     if (o.noRender && o.screenshot) return UsageError{"--screenshot needs the frames drawn: not with --no-render"};
     if (o.bot && o.inputScript) return UsageError{"--bot and --input-script cannot both be given"};
     return o;
+}
+
+std::string destinationProblem(const Options& options) {
+    const std::pair<const char*, const std::optional<std::filesystem::path>*> outputs[] = {
+        {"--report", &options.report}, {"--record-input", &options.recordInput}, {"--screenshot", &options.screenshot}};
+    for (const auto& [option, file] : outputs) {
+        if (!*file) continue;
+        if (std::string why = FileAccess::writeProblem(**file); !why.empty())
+            return std::string(option) + " " + engine::quote((*file)->string()) + ": " + why;
+    }
+    return {};
 }
 
 } // namespace app

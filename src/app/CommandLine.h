@@ -63,5 +63,9 @@ struct UsageError {
 engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::string>& args);
 // The usage text, one option per line.
 std::string usageText();
+// The first file the run would write (--report, --record-input, --screenshot) that cannot be
+// written, as one line naming the option, the file and the reason; empty when all can be.
+// Checked before the run starts, so that its results are not lost at the end.
+std::string destinationProblem(const Options& options);
 
 } // namespace app

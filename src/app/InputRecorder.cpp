@@ -1,5 +1,8 @@
 #include "app/InputRecorder.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 
@@ -17,8 +20,17 @@ constexpr Control kControls[] = {{"left", Key::Left}, {"right", Key::Right}, {"j
 
 } // namespace
 
-InputRecorder::InputRecorder(const std::filesystem::path& file) : out_(file, std::ios::trunc) {
+InputRecorder::InputRecorder(const std::filesystem::path& file) {
+    errno = 0;
+    out_.open(file, std::ios::trunc);
     out_ << "# recorded by hivebreak --record-input\n";
+    // Flushed at once, so a destination that takes no writes is known before the run.
+    out_.flush();
+    if (!out_) noteFailure();
+}
+
+void InputRecorder::noteFailure() {
+    if (error_.empty()) error_ = errno ? std::strerror(errno) : "the write failed";
 }
 
 void InputRecorder::lateFrame() {
@@ -30,7 +42,10 @@ void InputRecorder::lateFrame() {
         else if (down) out_ << frame << " press " << c.name << "\n";
         else if (up) out_ << frame << " release " << c.name << "\n";
     }
+    if (!error_.empty()) return;
+    errno = 0;
     out_.flush();
+    if (!out_) noteFailure();
 }
 
 } // namespace app

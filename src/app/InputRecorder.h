@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/System.h"
 
@@ -12,12 +13,18 @@ class InputRecorder : public engine::System {
 public:
     // Opens `file` for writing; check `ok()`.
     explicit InputRecorder(const std::filesystem::path& file);
-    bool ok() const { return static_cast<bool>(out_); }
+    // False once opening or a write has failed (the rest of the run is then not recorded).
+    bool ok() const { return error_.empty(); }
+    // Why the recording failed ("No space left on device"); empty while it is fine.
+    const std::string& error() const { return error_; }
 
     void lateFrame() override;
 
 private:
+    void noteFailure();
+
     std::ofstream out_;
+    std::string error_;
 };
 
 } // namespace app

@@ -32,8 +32,20 @@ public:
         int line = 0;
     };
 
-    // Reads a script; `file` names it in errors ("file: line 3: reason").
+    // The largest frame number a step may name (the 32-bit range: two years at 30 frames a second).
+    static constexpr std::int64_t kMaxFrame = 2147483647;
+    // The most frames a hold may last: a day at 30 frames a second.
+    static constexpr std::int64_t kMaxHoldFrames = 30 * 60 * 60 * 24;
+    // A touch point lies in the reference view: x from 0 to 640, y from 0 to 360.
+    static constexpr float kViewWidth = 640.0f, kViewHeight = 360.0f;
+    // The largest script file read (a recorded day of play is about 25 MiB).
+    static constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
+
+    // Reads a script from its text; needs no engine. `file` names it in errors
+    // ("file: line 3, column 7: reason"; columns count characters from 1).
     static engine::Result<InputScript, engine::LoadError> parse(std::string_view text, const std::string& file);
+    // Reads a script file; a folder, a device, a missing, unreadable or too large file is an
+    // error naming the file.
     static engine::Result<InputScript, engine::LoadError> load(const std::filesystem::path& file);
 
     // The steps in frame order (steps of one frame keep their order in the file).

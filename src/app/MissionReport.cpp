@@ -1,10 +1,13 @@
 #include "app/MissionReport.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/Quoting.h"
 #include "flow/LevelSelectionScript.h"
 #include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
@@ -47,11 +50,16 @@ std::string MissionReport::describe(std::uint64_t seed) {
 }
 
 engine::Status<std::string> MissionReport::write(const std::filesystem::path& file, std::uint64_t seed) {
+    const std::string text = describe(seed);
+    errno = 0;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return std::string("cannot write the report file " + file.string());
-    out << describe(seed);
-    out.flush();
-    if (!out) return std::string("cannot write the report file " + file.string());
+    if (out) {
+        out << text;
+        out.flush();
+    }
+    if (!out)
+        return "cannot write the report file " + engine::quote(file.string()) + ": " +
+               (errno ? std::strerror(errno) : "the write failed");
     return {};
 }
 

@@ -2,7 +2,9 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/AssetFolder.h"
@@ -16,6 +18,7 @@
 #include "app/SceneTableLoader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Quoting.h"
 #include "app/Subsystems.h"
 #include "engine/audio/AudioSetup.h"
 #include "engine/render/Renderer.h"
@@ -26,25 +29,28 @@
 
 namespace {
 
+// One line on the terminal about a run that cannot go on, whatever outside text it quotes;
+// gives the exit status 1.
+int fail(std::string_view message) {
+    std::cerr << "hivebreak: " << engine::printable(message) << "\n";
+    return 1;
+}
+
 // --export-sprites and --export-audio: write the files and stop.
 int exportAssets(engine::Engine& engine, const app::Options& options) {
     app::Subsystems::installLoaders(engine);
     if (options.exportSprites) {
         auto written = engine::render::SpriteExport::exportAll(engine.resources(), *options.exportSprites,
                                                                options.scale.value_or(1));
-        if (!written) {
-            std::cerr << "hivebreak: " << written.error().describe() << "\n";
-            return 1;
-        }
-        std::cout << "wrote " << written.value() << " sprite sheets to " << options.exportSprites->string() << "\n";
+        if (!written) return fail(written.error().describe());
+        std::cout << "wrote " << written.value() << " sprite sheets to " << engine::quote(options.exportSprites->string())
+                  << "\n";
     }
     if (options.exportAudio) {
         auto written = engine::audio::AudioSetup::exportAll(engine.resources(), *options.exportAudio);
-        if (!written) {
-            std::cerr << "hivebreak: " << written.error().describe() << "\n";
-            return 1;
-        }
-        std::cout << "wrote " << written.value() << " sounds and tracks to " << options.exportAudio->string() << "\n";
+        if (!written) return fail(written.error().describe());
+        std::cout << "wrote " << written.value() << " sounds and tracks to " << engine::quote(options.exportAudio->string())
+                  << "\n";
     }
     return 0;
 }
@@ -74,45 +80,39 @@ int run(const app::Options& options, const char* argv0) {
 
     if (options.exportSprites || options.exportAudio) return exportAssets(engine, options);
 
-    auto renderer = app::Subsystems::install(engine, options, dataDir);
-    if (!renderer) {
-        std::cerr << "hivebreak: " << renderer.error()
-                  << (options.headless ? "" : " (--headless runs without a display)") << "\n";
-        return 1;
+    // What the run reads and writes is checked before a window opens.
+    if (std::string why = app::destinationProblem(options); !why.empty()) return fail(why);
+    std::optional<app::InputScript> script;
+    if (options.inputScript) {
+        auto loaded = app::InputScript::load(*options.inputScript);
+        if (!loaded) return fail(loaded.error().describe());
+        script = std::move(loaded.value());
     }
 
+    auto renderer = app::Subsystems::install(engine, options, dataDir);
+    if (!renderer) return fail(renderer.error() + (options.headless ? "" : " (--headless runs without a display)"));
+
     auto table = app::SceneTableLoader::load(engine.resources());
-    if (!table) {
-        std::cerr << "hivebreak: " << table.error().describe() << "\n";
-        return 1;
-    }
+    if (!table) return fail(table.error().describe());
     engine.scenes().setTable(table.value());
+    // A level asked for that does not load ends the run here, not in an empty arena.
+    if (options.level)
+        if (auto checked = app::MissionLauncher::check(*options.level); !checked) return fail(checked.error());
     if (options.character) platform::PreferenceStore::instance().setString("Character", *options.character);
-    if (options.inputScript) {
-        auto script = app::InputScript::load(*options.inputScript);
-        if (!script) {
-            std::cerr << "hivebreak: " << script.error().describe() << "\n";
-            return 1;
-        }
-        engine.addSystem(std::make_unique<app::InputScriptPlayer>(std::move(script.value())));
-    }
+    if (script) engine.addSystem(std::make_unique<app::InputScriptPlayer>(std::move(*script)));
+    app::InputRecorder* recorder = nullptr;
     if (options.recordInput) {
-        auto recorder = std::make_unique<app::InputRecorder>(*options.recordInput);
-        if (!recorder->ok()) {
-            std::cerr << "hivebreak: cannot write " << options.recordInput->string() << "\n";
-            return 1;
-        }
-        engine.addSystem(std::move(recorder));
+        auto made = std::make_unique<app::InputRecorder>(*options.recordInput);
+        if (!made->ok())
+            return fail("--record-input " + engine::quote(options.recordInput->string()) + ": " + made->error());
+        recorder = made.get();
+        engine.addSystem(std::move(made));
     }
     if (options.bot) engine.addSystem(std::make_unique<app::PlayerBot>(config.seed));
     if (options.level) {
-        if (!app::MissionLauncher::start(*options.level)) {
-            std::cerr << "hivebreak: the mission " << *options.level << " cannot be started (see the log)\n";
-            return 1;
-        }
+        if (auto started = app::MissionLauncher::start(*options.level); !started) return fail(started.error());
     } else if (!engine.scenes().loadSceneNow(0)) {
-        std::cerr << "hivebreak: the first scene cannot be loaded (see the log)\n";
-        return 1;
+        return fail("the first scene cannot be loaded (see the log)");
     }
 
     // Both modes run the same loop: headless with a fixed frame time, in a window paced to
@@ -127,19 +127,18 @@ int run(const app::Options& options, const char* argv0) {
             ++frames;
         }
     }
-    if (options.screenshot) {
-        if (auto saved = renderer.value()->saveScreenshot(*options.screenshot); !saved) {
-            std::cerr << "hivebreak: " << saved.error().describe() << "\n";
-            platform::PreferenceStore::instance().save();
-            return 1;
-        }
-    }
-    if (options.report) {
+    // Every result asked for is written that can be; any that cannot makes the exit status 1.
+    int code = engine.exitCode();
+    if (options.screenshot)
+        if (auto saved = renderer.value()->saveScreenshot(*options.screenshot); !saved)
+            code = fail(saved.error().describe());
+    if (options.report)
         if (auto written = app::MissionReport::write(*options.report, config.seed); !written)
-            std::cerr << "hivebreak: " << written.error() << "\n";
-    }
+            code = fail(written.error());
+    if (recorder && !recorder->ok())
+        code = fail("--record-input " + engine::quote(options.recordInput->string()) + ": " + recorder->error());
     platform::PreferenceStore::instance().save();
-    return engine.exitCode();
+    return code;
 }
 
 } // namespace

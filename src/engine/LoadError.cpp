@@ -1,10 +1,13 @@
 #include "engine/LoadError.h"
 
+#include "engine/Quoting.h"
+
 namespace engine {
 
 std::string LoadError::describe() const {
-    std::string out = file.empty() ? std::string("<data>") : file;
-    if (!where.empty()) out += ": " + where;
+    // A file name may come from the command line: it must not break the line.
+    std::string out = file.empty() ? std::string("<data>") : printable(file);
+    if (!where.empty()) out += ": " + printable(where);
     out += ": " + reason;
     return out;
 }

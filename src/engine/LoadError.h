@@ -10,7 +10,8 @@ struct LoadError {
     std::string where;
     std::string reason;
 
-    // "file: where: reason", the one line shown to players and developers.
+    // "file: where: reason", the one line shown to players and developers; the file and the
+    // place are escaped as engine::printable does (the reason quotes what it quotes itself).
     std::string describe() const;
 };
 

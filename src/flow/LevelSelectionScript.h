@@ -20,6 +20,7 @@ class LevelSelectionScript : public engine::Component {
 public:
     std::string levelName;          // "Mayan/00" and so on
     std::string activeDescription;  // the brief of the mission chosen last
+    std::string levelNotLoaded;     // a level that did not load, for the menu to tell the player; cleared once told
     std::shared_ptr<engine::SceneLoadOperation> asyncOperation; // the last load it started
 
     static void describe(engine::ClassBuilder<LevelSelectionScript>& c);

@@ -3,8 +3,10 @@
 #include "engine/AssetPath.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Quoting.h"
 #include "engine/Template.h"
 #include "flow/LevelSelectionScript.h"
+#include "flow/Scenes.h"
 #include "mission/Tags.h"
 
 namespace hivebreak {
@@ -21,6 +23,14 @@ std::string MapLoading::levelPath(const std::string& levelName, std::string& why
     return "Prefabs/Levels/" + levelName;
 }
 
+engine::Result<std::shared_ptr<engine::Template>> MapLoading::loadLevel(const std::string& levelName) {
+    std::string why;
+    const std::string path = levelPath(levelName, why);
+    if (path.empty())
+        return engine::LoadError{"Prefabs/Levels", "", "refused level name " + engine::quote(levelName) + ": " + why};
+    return engine::Engine::instance().resources().load<engine::Template>(path);
+}
+
 void MapLoading::onCreate() {
     engine::Engine& engine = engine::Engine::instance();
     // The chooser that came through the scene change, not the copy this scene brought along
@@ -33,15 +43,12 @@ void MapLoading::onCreate() {
         engine::Log::error("No level chooser in this scene: no level to build");
         return;
     }
-    std::string why;
-    const std::string path = levelPath(chooser->levelName, why);
-    if (path.empty()) {
-        engine::Log::error("Refused level name '" + chooser->levelName + "': " + why);
-        return;
-    }
-    auto loaded = engine.resources().load<engine::Template>(path);
+    auto loaded = loadLevel(chooser->levelName);
     if (!loaded) {
-        engine::Log::error("Level '" + chooser->levelName + "' did not load: " + loaded.error().describe());
+        engine::Log::error("Level " + engine::quote(chooser->levelName) + " did not load: " + loaded.error().describe());
+        // No empty arena: the menu tells the player, and they choose again.
+        chooser->levelNotLoaded = chooser->levelName;
+        chooser->loadScene(Scenes::MainMenu);
         return;
     }
     engine::SceneObject& copy = engine.instantiate(*loaded.value());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "EngineFixture.h"
 #include "app/InputScript.h"
 #include "app/InputScriptPlayer.h"
@@ -39,26 +42,85 @@ TEST(InputScriptTest, ReadsEveryVerbInFrameOrder) {
     EXPECT_EQ(steps[9].verb, InputScript::Verb::Quit);
 }
 
-TEST(InputScriptTest, ErrorsNameTheFileLineAndReason) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"x press right", "frame number"},
-        {"-3 press right", "frame number"},
-        {"5", "no verb"},
-        {"5 press", "expected"},
-        {"5 press rocket", "unknown control or key 'rocket'"},
-        {"5 hold fire 0", "frames >= 1"},
-        {"5 touch 1 20", "expected"},
-        {"5 touch a 20 30", "touch id"},
-        {"5 pad press banana", "unknown pad control"},
-        {"5 dance", "unknown verb 'dance'"},
+TEST(InputScriptTest, ErrorsNameTheFileLineColumnAndReason) {
+    struct Case {
+        const char* text;
+        int column;
+        const char* says;
     };
-    for (const auto& [text, says] : cases) {
-        auto s = InputScript::parse(std::string("# header\n") + text, "bad.txt");
-        ASSERT_FALSE(s.ok()) << text;
+    const Case cases[] = {
+        {"x press right", 1, "frame number"},
+        {"-3 press right", 1, "frame number"},
+        {"5", 2, "no verb"},
+        {"5 press", 8, "expected"},
+        {"5 press right now", 15, "expected"},
+        {"5 press rocket", 9, "unknown control or key 'rocket'"},
+        {"5 hold fire 0", 13, "from 1 to 2592000"},
+        {"5 touch 1 20", 13, "expected"},
+        {"5 touch a 20 30", 9, "touch id"},
+        {"5 pad press banana", 13, "unknown pad control"},
+        {"  5 dance", 5, "unknown verb 'dance'"},
+        {"5\tdance", 3, "unknown verb 'dance'"},
+        {"5 press ミ rocket", 11, "expected"}, // columns count characters, not bytes
+        // Frame numbers and counts stay in range, so no sum of them can overflow.
+        {"2147483648 quit", 1, "from 0 to 2147483647"},
+        {"9223372036854775808 quit", 1, "from 0 to 2147483647"},
+        {"5 hold fire 9223372036854775807", 13, "from 1 to 2592000"},
+        {"5 hold fire 2592001", 13, "from 1 to 2592000"},
+        // A touch lands in the reference view, on a real number.
+        {"5 touch 1 nan 30", 11, "not 'nan'"},
+        {"5 touch 1 20 inf", 14, "not 'inf'"},
+        {"5 touch 1 -inf 30", 11, "not '-inf'"},
+        {"5 touch 1 1e39 30", 11, "x from 0 to 640"},
+        {"5 touch 1 641 30", 11, "x from 0 to 640"},
+        {"5 touch 1 20 -0.5", 14, "y from 0 to 360"},
+        {"5 touch 99999999999999999999 20 30", 9, "touch id"},
+    };
+    for (const Case& c : cases) {
+        auto s = InputScript::parse(std::string("# header\n") + c.text, "bad.txt");
+        ASSERT_FALSE(s.ok()) << c.text;
         EXPECT_EQ(s.error().file, "bad.txt");
-        EXPECT_EQ(s.error().where, "line 2") << text;
+        EXPECT_EQ(s.error().where, "line 2, column " + std::to_string(c.column)) << c.text;
+        EXPECT_NE(s.error().reason.find(c.says), std::string::npos) << s.error().reason;
+    }
+}
+
+TEST(InputScriptTest, TheLargestFrameAndHoldAreAccepted) {
+    auto s = InputScript::parse("2147483647 hold fire 2592000\n0 touch 0 0 0\n1 touch 3 640 360\n", "edge.txt");
+    ASSERT_TRUE(s.ok()) << s.error().describe();
+    EXPECT_EQ(s.value().steps().back().frame + s.value().steps().back().frames, 2147483647LL + 2592000LL);
+}
+
+TEST(InputScriptTest, BinaryBytesInAScriptAreQuotedEscapedOnOneLine) {
+    static constexpr char kText[] = "0 pr\x1b[2J\x01\x7f\xff\0ess right\n";
+    const std::string text(kText, sizeof kText - 1);
+    auto s = InputScript::parse(text, "binary.bin");
+    ASSERT_FALSE(s.ok());
+    const std::string line = s.error().describe();
+    EXPECT_EQ(line, R"(binary.bin: line 1, column 3: unknown verb 'pr\x1b[2J\x01\x7f\xff\x00ess')");
+}
+
+TEST(InputScriptTest, OnlyReadableRegularFilesAreRead) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "input-script-files";
+    std::filesystem::create_directories(dir);
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {dir, "is a folder"},
+        {"/dev/null", "is a device"},
+        {"/dev/zero", "is a device"},
+        {dir / "missing.txt", "No such file"},
+    };
+    for (const auto& [path, says] : cases) {
+        auto s = InputScript::load(path);
+        ASSERT_FALSE(s.ok()) << path;
+        EXPECT_EQ(s.error().file, path.string());
         EXPECT_NE(s.error().reason.find(says), std::string::npos) << s.error().reason;
     }
+    {
+        std::ofstream(dir / "run.txt") << "3 tap jump\n";
+    }
+    auto read = InputScript::load(dir / "run.txt");
+    ASSERT_TRUE(read.ok()) << read.error().describe();
+    EXPECT_EQ(read.value().steps().size(), 1u);
 }
 
 class InputScriptPlayerTest : public hbtest::EngineFixture {};

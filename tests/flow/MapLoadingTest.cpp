@@ -2,6 +2,7 @@
 #include "flow/LevelSelectionScript.h"
 #include "flow/MapLoading.h"
 #include "mission/TileMap.h"
+#include "engine/Quoting.h"
 
 namespace {
 
@@ -49,24 +50,30 @@ TEST_F(MapLoadingTest, TheChooserThatCameThroughWinsOverTheScenesOwnCopy) {
     EXPECT_EQ(engine().findComponents<hivebreak::LevelSelectionScript>().size(), 1u);
 }
 
-TEST_F(MapLoadingTest, NamesThatLeaveTheLevelsFolderAreRefused) {
-    for (const char* name : {"", "../Menus/TestMenu", "/etc/passwd", "Mayan\\00", "Mayan/../../Scenes/Demo", "C:/x"}) {
+TEST_F(MapLoadingTest, ALevelThatDoesNotLoadIsNotedForTheMenuAndNoArenaIsBuilt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "refused level name ''"},
+        {"../Menus/TestMenu", "refused level name '../Menus/TestMenu'"},
+        {"/etc/passwd", "refused level name '/etc/passwd'"},
+        {"Mayan\\00", "refused level name 'Mayan\\\\00'"},
+        {"Mayan/../../Scenes/Demo", "refused level name"},
+        {"C:/x", "refused level name"},
+        {"Mayan\x01\x7f\n", "refused level name 'Mayan\\x01\\x7f\\n'"},
+        {"Mayan/99", "Prefabs/Levels/Mayan/99.json: cannot open"},
+    };
+    for (const auto& [name, says] : cases) {
         log.clear();
         MapLoading* loader = enterMissionScene(name);
         EXPECT_FALSE(loader->level) << name;
-        EXPECT_EQ(log.lines().size(), 1u) << name;
-        EXPECT_TRUE(log.containsFragment("Refused level name '" + std::string(name) + "'")) << name;
+        ASSERT_EQ(log.lines().size(), 1u) << name;
+        const std::string& line = log.lines()[0].text;
+        EXPECT_EQ(line.rfind("Level " + engine::quote(name) + " did not load: ", 0), 0u) << line;
+        EXPECT_NE(line.find(says), std::string::npos) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << "one line";
         EXPECT_FALSE(engine().findWithTag("Map"));
+        EXPECT_EQ(hivebreak::LevelSelectionScript::instance()->levelNotLoaded, name);
         clearScene();
     }
-    ticks(3); // the empty mission scene goes on
-}
-
-TEST_F(MapLoadingTest, AMissingLevelLogsTheLoadersErrorAndTheSceneStaysEmpty) {
-    MapLoading* loader = enterMissionScene("Mayan/99");
-    EXPECT_FALSE(loader->level);
-    EXPECT_TRUE(log.containsFragment("Level 'Mayan/99' did not load: Prefabs/Levels/Mayan/99"));
-    ticks(3);
 }
 
 } // namespace
