@@ -137,7 +137,8 @@ int run(const app::Options& options, const char* argv0) {
             code = fail(written.error());
     if (recorder && !recorder->ok())
         code = fail("--record-input " + engine::quote(options.recordInput->string()) + ": " + recorder->error());
-    platform::PreferenceStore::instance().save();
+    // The store has said why on the terminal; progress that did not reach the disk is a failure.
+    if (!platform::PreferenceStore::instance().save() && code == 0) code = 1;
     return code;
 }
 
