@@ -64,9 +64,15 @@ TEST(ClipLimits, FilesBeyondALimitAreLoadErrorsThatNameIt) {
          "/voices/0/sequence: 1025 pattern names; a sequence may have at most 1024 names"},
         {"chord", score("", R"("p": "C4/)" + repeated("0", 17, ",") + "\"", voice("\"p\"")),
          "/patterns/p: unknown note 'C4/0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0' (a note such as C4"},
-        // 400 short hits that each ring for 10 s: under 4 s of track, yet 4,000 s of rendering.
+        // 400 short hits that each ring for 10 s: under 4 s of track, yet 4,000 s of rendering;
+        // refused as they are read, and so when one hit repeats under a 400-step voice.
         {"note time", score(fast, R"("p": ")" + repeated("x", 400) + "\"", voice("\"p\""), R"({"release": 10})"),
-         "/: the notes sound for 4004 s in all (length plus release, repeats included); a score may have at most 3600 s"},
+         "/voices/0/sequence/0: a score's notes may sound for at most 3600 s in all (each note's length plus release, "
+         "repeats included)"},
+        {"repeated note time",
+         score(fast, R"("h": "x", "r": ")" + repeated(".", 400) + "\"", voice("\"h\"") + ", " + voice("\"r\""),
+               R"({"release": 10})"),
+         "/: a score's notes may sound for at most 3600 s in all"},
         {"sound length", R"({"delay": 10, "sustain": 10, "decay": 1})",
          "/: the sound lasts 21.00 s (delays, attack, sustain and decay); a sound may last at most 20 s"},
         {"layer length", R"({"delay": 6, "layers": [{"decay": 1}, {"delay": 10, "sustain": 5}]})",

@@ -63,10 +63,16 @@ constexpr int kHitPitch = -1;
 struct Pattern {
     std::vector<NoteEvent> notes; // steps from the pattern's start
     int steps = 0;
+    int heldSteps = 0;            // the notes' lengths summed
     bool failed = false;
 };
 
 std::string count(std::size_t n, const char* what) { return std::to_string(n) + " " + what; }
+
+std::string noteTimeLimit() {
+    return "a score's notes may sound for at most " + std::to_string(static_cast<int>(MusicScore::kMaxNoteSeconds)) +
+           " s in all (each note's length plus release, repeats included)";
+}
 
 // Reads one pattern text; errors go to `ctx` (only the first bad token: a hostile pattern of a
 // million typos gives one line, not a million).
@@ -124,6 +130,7 @@ Pattern readPattern(const std::string& text, LoadContext& ctx) {
         ++step;
     }
     p.steps = step;
+    for (const NoteEvent& n : p.notes) p.heldSteps += n.length;
     return p;
 }
 
@@ -148,6 +155,10 @@ void readVoices(const Json& voices, const Json* patterns, MusicScore& s, LoadCon
     // The longest voice a track may have at this tempo; checked as each pattern is added, so a
     // sequence that names a long pattern over and over stops at the limit.
     const double maxSteps = MusicScore::kMaxSeconds / s.stepSeconds();
+    // Every voice plays each of its own notes at least once, so their sounding time so far is a
+    // floor of the track's note time: passing the limit stops the reading there, before a
+    // hostile file's notes pile up in memory. Repeats are counted once the voices are known.
+    double sounding = 0.0;
     std::map<std::string, Pattern, std::less<>> read;
     LoadContext::Scope sv(ctx, "voices");
     for (std::size_t v = 0; v < voices.size(); ++v) {
@@ -174,7 +185,8 @@ void readVoices(const Json& voices, const Json* patterns, MusicScore& s, LoadCon
             continue;
         }
         int hit = inst != s.instruments.end() ? inst->second.note : 60;
-        bool tooLong = false;
+        double release = std::max<double>(inst != s.instruments.end() ? inst->second.release : 0.0f, 0.003);
+        bool stopped = false;
         for (std::size_t p = 0; p < seq->size(); ++p) {
             LoadContext::Scope sp(ctx, p);
             const Json& name = (*seq)[p];
@@ -197,8 +209,13 @@ void readVoices(const Json& voices, const Json* patterns, MusicScore& s, LoadCon
             if (voice.steps + static_cast<double>(pattern.steps) > maxSteps) {
                 ctx.fail("the voice runs past " + std::to_string(static_cast<int>(MusicScore::kMaxSeconds)) +
                          " s here; a track may last at most " + std::to_string(static_cast<int>(MusicScore::kMaxSeconds)) + " s");
-                tooLong = true;
+                stopped = true;
                 break;
+            }
+            sounding += pattern.heldSteps * s.stepSeconds() + static_cast<double>(pattern.notes.size()) * release;
+            if (sounding > MusicScore::kMaxNoteSeconds) {
+                ctx.fail(noteTimeLimit()); // later voices could only add to it
+                return;
             }
             for (const NoteEvent& note : pattern.notes) {
                 voice.notes.push_back(note);
@@ -207,7 +224,7 @@ void readVoices(const Json& voices, const Json* patterns, MusicScore& s, LoadCon
             }
             voice.steps += pattern.steps;
         }
-        if (voice.steps == 0 && !tooLong) ctx.fail("the sequence has no steps");
+        if (voice.steps == 0 && !stopped) ctx.fail("the sequence has no steps");
         s.voices.push_back(std::move(voice));
     }
 }
@@ -263,12 +280,7 @@ MusicScore MusicScore::parse(const Json& j, LoadContext& ctx) {
         return s;
     }
     readVoices(*voices, patterns, s, ctx);
-    if (!ctx.failed() && s.noteSeconds() > kMaxNoteSeconds) {
-        std::ostringstream why;
-        why << "the notes sound for " << std::lround(s.noteSeconds()) << " s in all (length plus release, repeats "
-            << "included); a score may have at most " << kMaxNoteSeconds << " s of them";
-        ctx.fail(why.str());
-    }
+    if (!ctx.failed() && s.noteSeconds() > kMaxNoteSeconds) ctx.fail(noteTimeLimit());
     return s;
 }
 
