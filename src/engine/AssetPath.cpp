@@ -24,4 +24,9 @@ std::string AssetPath::problem(std::string_view path) {
     return {};
 }
 
+std::string AssetPath::nameProblem(std::string_view name) {
+    if (name.find('/') != std::string_view::npos) return "a name may not contain '/'";
+    return problem(name);
+}
+
 } // namespace engine

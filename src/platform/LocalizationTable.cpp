@@ -1,14 +1,14 @@
 #include "platform/LocalizationTable.h"
 
+#include <new>
+
 #include "engine/Json.h"
 
 namespace platform {
 
-engine::Result<LocalizationTable> LocalizationTable::read(const std::filesystem::path& file) {
-    const std::string name = file.filename().string();
-    auto json = engine::readJsonFile(file, name);
-    if (!json) return json.error();
-    const engine::Json& j = json.value();
+namespace {
+
+engine::Result<LocalizationTable> fromJson(const engine::Json& j, const std::string& name) {
     if (!j.is_object()) return engine::LoadError{name, "/", "expected an object"};
     LocalizationTable t;
     for (const char* key : {"code", "name"}) {
@@ -25,6 +25,30 @@ engine::Result<LocalizationTable> LocalizationTable::read(const std::filesystem:
         t.texts.emplace(it.key(), it->get<std::string>());
     }
     return t;
+}
+
+} // namespace
+
+// A loader reports running out of memory as a load error, never by an exception.
+engine::Result<LocalizationTable> LocalizationTable::read(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    try {
+        auto json = engine::readJsonFile(file, name);
+        if (!json) return json.error();
+        return fromJson(json.value(), name);
+    } catch (const std::bad_alloc&) {
+        return engine::LoadError{name, "", "out of memory while reading the texts"};
+    }
+}
+
+engine::Result<LocalizationTable> LocalizationTable::parse(std::string_view text, const std::string& name) {
+    try {
+        auto json = engine::parseJson(text, name);
+        if (!json) return json.error();
+        return fromJson(json.value(), name);
+    } catch (const std::bad_alloc&) {
+        return engine::LoadError{name, "", "out of memory while reading the texts"};
+    }
 }
 
 } // namespace platform

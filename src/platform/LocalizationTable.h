@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/Result.h"
 
@@ -14,8 +15,10 @@ struct LocalizationTable {
     std::string nativeName;
     std::map<std::string, std::string, std::less<>> texts;
 
-    // Reads a table; errors name the file and the place.
+    // Reads a table; errors name the file and the place. Never throws.
     static engine::Result<LocalizationTable> read(const std::filesystem::path& file);
+    // As read(), from the file's text; `name` names it in errors. Needs no engine.
+    static engine::Result<LocalizationTable> parse(std::string_view text, const std::string& name);
 };
 
 } // namespace platform

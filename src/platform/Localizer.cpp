@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "engine/Engine.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
+#include "platform/LanguageList.h"
 #include "platform/LocalizationLocale.h"
 
 namespace platform {
@@ -35,33 +35,27 @@ Localizer::Localizer(std::filesystem::path folder, std::vector<std::string> devi
     : deviceLocales_(std::move(deviceLocales)) {
     if (!deviceLocales_.empty()) deviceCode_ = deviceLocales_.front();
     const std::string indexName = "i18n/Languages.json";
-    auto index = engine::readJsonFile(folder / "Languages.json", indexName);
+    auto index = LanguageList::read(folder / "Languages.json", indexName);
     if (!index) {
         engine::Log::error("no languages: " + index.error().describe());
         return;
     }
-    const engine::Json& j = index.value();
-    if (!j.is_object() || !j.contains("languages") || !j["languages"].is_array()) {
-        engine::Log::error(indexName + ": expected {\"default\": code, \"languages\": [codes]}");
-        return;
-    }
-    for (const auto& code : j["languages"]) {
-        if (!code.is_string()) continue;
-        auto loaded = LocalizationTable::read(folder / (code.get<std::string>() + ".json"));
+    // Every code has passed LanguageList's checks: it names a file inside `folder`.
+    for (const std::string& code : index->codes) {
+        auto loaded = LocalizationTable::read(folder / (code + ".json"));
         if (!loaded) {
             engine::Log::error("language left out: " + loaded.error().describe());
             continue;
         }
-        if (loaded->code != code.get<std::string>()) {
-            engine::Log::error("language left out: " + code.get<std::string>() + ".json holds the code '" +
-                               loaded->code + "'");
+        if (loaded->code != code) {
+            engine::Log::error("language left out: " + code + ".json holds the code " + LanguageList::quoted(loaded->code));
             continue;
         }
         languages_.push_back({loaded->code, loaded->nativeName});
         tables_.push_back(std::move(loaded.value()));
     }
     if (languages_.empty()) return;
-    std::string wanted = j.value("default", std::string());
+    const std::string& wanted = index->defaultCode;
     default_ = findLanguage(wanted) ? wanted : languages_.front().code;
     current_ = default_;
 }
@@ -123,7 +117,7 @@ std::string Localizer::text(std::string_view key) {
 
 bool Localizer::setLanguage(std::string_view code) {
     if (!findLanguage(code)) {
-        engine::Log::warning("language '" + std::string(code) + "' is not supported");
+        engine::Log::warning("language " + LanguageList::quoted(code) + " is not supported");
         return false;
     }
     current_ = std::string(code);
@@ -133,7 +127,7 @@ bool Localizer::setLanguage(std::string_view code) {
 
 void Localizer::setDefaultLanguage(std::string_view code) {
     if (!findLanguage(code)) {
-        engine::Log::warning("language '" + std::string(code) + "' is not supported");
+        engine::Log::warning("language " + LanguageList::quoted(code) + " is not supported");
         return;
     }
     default_ = std::string(code);

@@ -25,7 +25,8 @@ class Localizer : public engine::System {
 public:
     // Loads the tables of `folder`. `deviceLocales` are the player's preferred locales, most
     // wanted first (LocalizationLocale::preferredLocales() in the game). A table that does not
-    // load is logged and left out. Starts in the default language.
+    // load is logged and left out, and so is a code that could not be a plain file name (see
+    // LanguageList). Starts in the default language.
     Localizer(std::filesystem::path folder, std::vector<std::string> deviceLocales);
 
     // The running engine's service, made on first use from <assets>/i18n and the operating

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
+#include <unistd.h>
 
 #include "EngineFixture.h"
 #include "engine/Log.h"
+#include "platform/LanguageList.h"
 #include "platform/LocalizationLocale.h"
 #include "platform/LocalizationTable.h"
 #include "platform/Localizer.h"
@@ -40,7 +44,7 @@ TEST_F(LocalizerTest, SwitchingTheLanguageRaisesTheEventWithTheNewTexts) {
     EXPECT_TRUE(l.setLanguage("de"));
     EXPECT_TRUE(l.setLanguage("zh-CHT"));
     EXPECT_FALSE(l.setLanguage("sv"));
-    EXPECT_TRUE(log.contains("language 'sv' is not supported", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.contains("language \"sv\" is not supported", engine::LogLevel::Warning));
     EXPECT_EQ(seen, (std::vector<std::string>{"de:Hallo", "zh-CHT:你好"}));
     EXPECT_EQ(l.loadedLanguage(), "zh-CHT");
 
@@ -84,6 +88,62 @@ TEST_F(LocalizerTest, TheDeviceLanguageIsTheFirstPreferredLocaleTheGameSpeaks) {
         EXPECT_EQ(l.deviceLanguageCode(), c.locales.empty() ? "" : c.locales.front());
         EXPECT_EQ(l.loadedLanguage(), "en-US") << "the device language is only a suggestion";
     }
+}
+
+// A language code becomes a file name: one that could leave the folder or hide in a terminal
+// line is left out with a warning that shows it harmlessly.
+TEST_F(LocalizerTest, CodesThatCouldNotBeAFileNameAreLeftOutWithAWarning) {
+    struct Case { const char* json; const char* warning; } cases[] = {
+        {R"("..")", R"(language code ".." left out: the asset path may not contain '.' or '..' parts)"},
+        {R"("../../../etc/x")", R"(language code "../../../etc/x" left out: a name may not contain '/')"},
+        {R"("/etc/x")", R"(language code "/etc/x" left out: a name may not contain '/')"},
+        {R"("de\\..\\x")", R"(language code "de\x5c..\x5cx" left out: asset paths use '/', not backslashes)"},
+        {R"("C:x")", R"(language code "C:x" left out: asset paths may not contain ':')"},
+        {R"("\u001b[2Jde")", R"(language code "\x1b[2Jde" left out: asset paths may not contain control characters)"},
+        {R"("")", R"(language code "" left out: the asset path is empty)"},
+        {R"(7)", "expected a language code, got a number"},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        auto list = platform::LanguageList::parse(std::string(R"({"languages": ["de", )") + c.json + "]}", "Languages.json");
+        ASSERT_TRUE(list.ok()) << c.json;
+        EXPECT_EQ(list->codes, std::vector<std::string>{"de"}) << c.json;
+        EXPECT_TRUE(log.contains(std::string("Languages.json: /languages/1: ") + c.warning, engine::LogLevel::Warning))
+            << c.json << (log.lines().empty() ? "" : " logged: " + log.lines().front().text);
+    }
+}
+
+TEST_F(LocalizerTest, TablesOutsideTheFolderAreNeverOpened) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("hb-i18n-" + std::to_string(::getpid()));
+    fs::create_directories(root / "i18n");
+    fs::copy_file(std::string(kTestTables) + "/de.json", root / "i18n" / "de.json");
+    // Tables that would load if their codes were opened as paths: beside the folder and absolute.
+    std::string absolute = (root / "abs").string();
+    std::ofstream(root / "outside.json") << R"({"code": "../outside", "name": "Outside", "texts": {}})";
+    std::ofstream(root / "abs.json") << R"({"code": ")" << absolute << R"(", "name": "Absolute", "texts": {}})";
+    std::ofstream(root / "i18n" / "Languages.json")
+        << R"({"default": 3, "languages": ["../outside", ")" << absolute << R"(", "de"]})";
+    Localizer l(root / "i18n", {});
+    ASSERT_EQ(l.languages().size(), 1u);
+    EXPECT_EQ(l.languages()[0].code, "de");
+    EXPECT_EQ(l.defaultLanguage(), "de") << "a default that is no code falls back to the first language";
+    EXPECT_TRUE(log.containsFragment("/default: expected a language code, got a number"));
+    EXPECT_FALSE(l.setLanguage("../outside"));
+    EXPECT_FALSE(l.setLanguage("\x1b]0;owned\x07"));
+    EXPECT_TRUE(log.contains(R"(language "\x1b]0;owned\x07" is not supported)", engine::LogLevel::Warning));
+    EXPECT_EQ(l.loadedLanguage(), "de");
+    fs::remove_all(root);
+}
+
+TEST_F(LocalizerTest, AListBeyondTheLimitIsReadUpToIt) {
+    std::string codes = R"("de")";
+    for (std::size_t i = 1; i <= platform::LanguageList::kMaxLanguages; ++i) codes += R"(, "de")";
+    auto list = platform::LanguageList::parse(R"({"languages": [)" + codes + "]}", "Languages.json");
+    ASSERT_TRUE(list.ok());
+    EXPECT_EQ(list->codes.size(), platform::LanguageList::kMaxLanguages);
+    EXPECT_TRUE(log.contains("Languages.json: /languages: 65 languages; the first 64 are read, the rest left out",
+                             engine::LogLevel::Error));
 }
 
 TEST(LocalizationLocale, ReadsPosixAndSdlLocaleNames) {

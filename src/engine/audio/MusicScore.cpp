@@ -56,14 +56,42 @@ Instrument readInstrument(const Json& j, LoadContext& ctx) {
     return in;
 }
 
-// Appends the notes of one pattern text at `offset` steps; returns the pattern's steps.
-int readPattern(const std::string& text, int offset, int hitNote, std::vector<NoteEvent>& out, LoadContext& ctx) {
+// The pitch of an "x" in a read pattern: the voice's instrument fills in its own note.
+constexpr int kHitPitch = -1;
+
+// One pattern text, read once however many voices and sequences name it.
+struct Pattern {
+    std::vector<NoteEvent> notes; // steps from the pattern's start
+    int steps = 0;
+    int heldSteps = 0;            // the notes' lengths summed
+    bool failed = false;
+};
+
+std::string count(std::size_t n, const char* what) { return std::to_string(n) + " " + what; }
+
+std::string noteTimeLimit() {
+    return "a score's notes may sound for at most " + std::to_string(static_cast<int>(MusicScore::kMaxNoteSeconds)) +
+           " s in all (each note's length plus release, repeats included)";
+}
+
+// Reads one pattern text; errors go to `ctx` (only the first bad token: a hostile pattern of a
+// million typos gives one line, not a million).
+Pattern readPattern(const std::string& text, LoadContext& ctx) {
+    Pattern p;
     std::istringstream in(text);
     std::string token;
     int step = 0;
     NoteEvent* open = nullptr;
+    auto failOnce = [&](std::string reason) {
+        if (!p.failed) ctx.fail(std::move(reason));
+        p.failed = true;
+    };
     while (in >> token) {
         if (token == "|") continue;
+        if (step == MusicScore::kMaxPatternSteps) {
+            failOnce("a pattern may have at most " + count(static_cast<std::size_t>(MusicScore::kMaxPatternSteps), "steps"));
+            break;
+        }
         if (token == "-") {
             if (open) ++open->length;
             ++step;
@@ -79,22 +107,31 @@ int readPattern(const std::string& text, int offset, int hitNote, std::vector<No
             while (std::getline(parts, part, ',')) {
                 char* end = nullptr;
                 long v = std::strtol(part.c_str(), &end, 10);
-                if (part.empty() || *end || v < -24 || v > 24) { chord.clear(); name.clear(); break; }
+                if (part.empty() || *end || v < -24 || v > 24 || chord.size() == MusicScore::kMaxChord) {
+                    chord.clear();
+                    name.clear();
+                    break;
+                }
                 chord.push_back(static_cast<int>(v));
             }
         }
-        int pitch = name == "x" ? hitNote : noteNumber(name);
-        if (pitch < 0) {
-            ctx.fail("unknown note '" + token + "' (a note such as C4, F#3 or Bb2, x, '-' to hold, '.' to rest)");
+        bool hit = name == "x";
+        int pitch = hit ? kHitPitch : noteNumber(name);
+        if (!hit && pitch < 0) {
+            failOnce("unknown note '" + token.substr(0, 40) + (token.size() > 40 ? "...'" : "'") +
+                     " (a note such as C4, F#3 or Bb2, x, '-' to hold, '.' to rest; a chord such as A3/0,3,7 of at most " +
+                     count(MusicScore::kMaxChord, "offsets") + " from -24 to 24)");
             ++step;
             open = nullptr;
             continue;
         }
-        out.push_back({offset + step, 1, pitch, std::move(chord)});
-        open = &out.back();
+        p.notes.push_back({step, 1, pitch, std::move(chord)});
+        open = &p.notes.back();
         ++step;
     }
-    return step;
+    p.steps = step;
+    for (const NoteEvent& n : p.notes) p.heldSteps += n.length;
+    return p;
 }
 
 float noteEnvelope(const Instrument& in, double t, double gate) {
@@ -111,6 +148,85 @@ float noteEnvelope(const Instrument& in, double t, double gate) {
     double u = (t - gate) / release;
     if (u >= 1.0) return 0.0f;
     return static_cast<float>(held(gate) * (1.0 - u) * (1.0 - u));
+}
+
+// Reads the voices, each pattern text once however often it is named.
+void readVoices(const Json& voices, const Json* patterns, MusicScore& s, LoadContext& ctx) {
+    // The longest voice a track may have at this tempo; checked as each pattern is added, so a
+    // sequence that names a long pattern over and over stops at the limit.
+    const double maxSteps = MusicScore::kMaxSeconds / s.stepSeconds();
+    // Every voice plays each of its own notes at least once, so their sounding time so far is a
+    // floor of the track's note time: passing the limit stops the reading there, before a
+    // hostile file's notes pile up in memory. Repeats are counted once the voices are known.
+    double sounding = 0.0;
+    std::map<std::string, Pattern, std::less<>> read;
+    LoadContext::Scope sv(ctx, "voices");
+    for (std::size_t v = 0; v < voices.size(); ++v) {
+        LoadContext::Scope si(ctx, v);
+        const Json& vj = voices[v];
+        MusicVoice voice;
+        if (!vj.is_object()) { ctx.fail("expected an object"); continue; }
+        fields::onlyKnown(vj, {"instrument", "sequence", "transpose", "volume"}, ctx);
+        fields::text(vj, "instrument", voice.instrument, ctx);
+        auto inst = s.instruments.find(voice.instrument);
+        if (inst == s.instruments.end()) {
+            LoadContext::Scope sk(ctx, "instrument");
+            ctx.fail("no instrument named '" + voice.instrument + "'");
+        }
+        float transpose = 0.0f;
+        fields::number(vj, "transpose", transpose, -48.0f, 48.0f, ctx);
+        voice.transpose = static_cast<int>(transpose);
+        fields::number(vj, "volume", voice.volume, 0.0f, 1.0f, ctx);
+        auto seq = vj.find("sequence");
+        LoadContext::Scope sq(ctx, "sequence");
+        if (seq == vj.end() || !seq->is_array() || seq->empty()) { ctx.fail("expected a non-empty array of pattern names"); continue; }
+        if (seq->size() > MusicScore::kMaxSequence) {
+            ctx.fail(count(seq->size(), "pattern names") + "; a sequence may have at most " + count(MusicScore::kMaxSequence, "names"));
+            continue;
+        }
+        int hit = inst != s.instruments.end() ? inst->second.note : 60;
+        double release = std::max<double>(inst != s.instruments.end() ? inst->second.release : 0.0f, 0.003);
+        bool stopped = false;
+        for (std::size_t p = 0; p < seq->size(); ++p) {
+            LoadContext::Scope sp(ctx, p);
+            const Json& name = (*seq)[p];
+            if (!name.is_string() || !patterns || !patterns->contains(name.get<std::string>()) ||
+                !(*patterns)[name.get<std::string>()].is_string()) {
+                ctx.fail("no pattern named " + name.dump(-1, ' ', false, Json::error_handler_t::replace));
+                continue;
+            }
+            const std::string& key = name.get_ref<const std::string&>();
+            auto found = read.find(key);
+            if (found == read.end()) {
+                // Its errors belong to the pattern, not to the first voice that names it.
+                LoadContext at(ctx.file(), nullptr);
+                LoadContext::Scope sp2(at, "patterns");
+                LoadContext::Scope sk(at, key);
+                found = read.emplace(key, readPattern((*patterns)[key].get_ref<const std::string&>(), at)).first;
+                for (const LoadError& e : at.errors()) ctx.failWith(e);
+            }
+            const Pattern& pattern = found->second;
+            if (voice.steps + static_cast<double>(pattern.steps) > maxSteps) {
+                ctx.fail("the voice runs past " + std::to_string(static_cast<int>(MusicScore::kMaxSeconds)) +
+                         " s here; a track may last at most " + std::to_string(static_cast<int>(MusicScore::kMaxSeconds)) + " s");
+                stopped = true;
+                break;
+            }
+            sounding += pattern.heldSteps * s.stepSeconds() + static_cast<double>(pattern.notes.size()) * release;
+            if (sounding > MusicScore::kMaxNoteSeconds) {
+                ctx.fail(noteTimeLimit()); // later voices could only add to it
+                return;
+            }
+            for (const NoteEvent& note : pattern.notes) {
+                voice.notes.push_back(note);
+                voice.notes.back().step += voice.steps;
+                if (note.pitch == kHitPitch) voice.notes.back().pitch = hit;
+            }
+            voice.steps += pattern.steps;
+        }
+        if (voice.steps == 0 && !stopped) ctx.fail("the sequence has no steps");
+        s.voices.push_back(std::move(voice));
+    }
 }
 
 } // namespace
@@ -131,6 +247,10 @@ MusicScore MusicScore::parse(const Json& j, LoadContext& ctx) {
 
     if (auto it = j.find("instruments"); it != j.end() && it->is_object()) {
         LoadContext::Scope sc(ctx, "instruments");
+        if (it->size() > kMaxInstruments) {
+            ctx.fail(count(it->size(), "instruments") + "; a score may have at most " + count(kMaxInstruments, "instruments"));
+            return s;
+        }
         for (auto i = it->begin(); i != it->end(); ++i) {
             LoadContext::Scope si(ctx, i.key());
             s.instruments[i.key()] = readInstrument(*i, ctx);
@@ -139,48 +259,28 @@ MusicScore MusicScore::parse(const Json& j, LoadContext& ctx) {
         ctx.fail("expected \"instruments\": an object of named instruments");
     }
     const Json* patterns = nullptr;
-    if (auto it = j.find("patterns"); it != j.end() && it->is_object()) patterns = &*it;
-    else ctx.fail("expected \"patterns\": an object of named note texts");
+    if (auto it = j.find("patterns"); it != j.end() && it->is_object()) {
+        patterns = &*it;
+        if (patterns->size() > kMaxPatterns) {
+            LoadContext::Scope sp(ctx, "patterns");
+            ctx.fail(count(patterns->size(), "patterns") + "; a score may have at most " + count(kMaxPatterns, "patterns"));
+            return s;
+        }
+    } else {
+        ctx.fail("expected \"patterns\": an object of named note texts");
+    }
     auto voices = j.find("voices");
     if (voices == j.end() || !voices->is_array() || voices->empty()) {
         ctx.fail("expected \"voices\": a non-empty array");
         return s;
     }
-    LoadContext::Scope sv(ctx, "voices");
-    for (std::size_t v = 0; v < voices->size(); ++v) {
-        LoadContext::Scope si(ctx, v);
-        const Json& vj = (*voices)[v];
-        MusicVoice voice;
-        if (!vj.is_object()) { ctx.fail("expected an object"); continue; }
-        fields::onlyKnown(vj, {"instrument", "sequence", "transpose", "volume"}, ctx);
-        fields::text(vj, "instrument", voice.instrument, ctx);
-        auto inst = s.instruments.find(voice.instrument);
-        if (inst == s.instruments.end()) {
-            LoadContext::Scope sk(ctx, "instrument");
-            ctx.fail("no instrument named '" + voice.instrument + "'");
-        }
-        float transpose = 0.0f;
-        fields::number(vj, "transpose", transpose, -48.0f, 48.0f, ctx);
-        voice.transpose = static_cast<int>(transpose);
-        fields::number(vj, "volume", voice.volume, 0.0f, 1.0f, ctx);
-        auto seq = vj.find("sequence");
-        LoadContext::Scope sq(ctx, "sequence");
-        if (seq == vj.end() || !seq->is_array() || seq->empty()) { ctx.fail("expected a non-empty array of pattern names"); continue; }
-        int hit = inst != s.instruments.end() ? inst->second.note : 60;
-        for (std::size_t p = 0; p < seq->size(); ++p) {
-            LoadContext::Scope sp(ctx, p);
-            const Json& name = (*seq)[p];
-            if (!name.is_string() || !patterns || !patterns->contains(name.get<std::string>()) ||
-                !(*patterns)[name.get<std::string>()].is_string()) {
-                ctx.fail("no pattern named " + name.dump());
-                continue;
-            }
-            voice.steps += readPattern((*patterns)[name.get<std::string>()].get<std::string>(), voice.steps, hit,
-                                       voice.notes, ctx);
-        }
-        if (voice.steps == 0) ctx.fail("the sequence has no steps");
-        s.voices.push_back(std::move(voice));
+    if (voices->size() > kMaxVoices) {
+        LoadContext::Scope sv(ctx, "voices");
+        ctx.fail(count(voices->size(), "voices") + "; a score may have at most " + count(kMaxVoices, "voices"));
+        return s;
     }
+    readVoices(*voices, patterns, s, ctx);
+    if (!ctx.failed() && s.noteSeconds() > kMaxNoteSeconds) ctx.fail(noteTimeLimit());
     return s;
 }
 
@@ -190,7 +290,29 @@ int MusicScore::steps() const {
     return longest;
 }
 
+double MusicScore::noteSeconds() const {
+    // The same walk as render(), counting instead of sounding.
+    const double stepLen = stepSeconds();
+    const int total = steps();
+    double sum = 0.0;
+    for (const MusicVoice& voice : voices) {
+        auto found = instruments.find(voice.instrument);
+        if (found == instruments.end() || voice.steps == 0) continue;
+        const double release = std::max<double>(found->second.release, 0.003);
+        for (int pass = 0; pass * voice.steps < total; ++pass) {
+            for (const NoteEvent& note : voice.notes) {
+                int step = pass * voice.steps + note.step;
+                if (step >= total) break;
+                sum += std::min(note.length, total - step) * stepLen + release;
+            }
+        }
+    }
+    return sum;
+}
+
 std::vector<float> MusicScore::render() const {
+    // The parser refuses such scores; one made in code gets nothing rather than gigabytes.
+    if (seconds() > kMaxSeconds + 1.0 || noteSeconds() > kMaxNoteSeconds) return {};
     const double sr = kSampleRate;
     const double stepLen = stepSeconds();
     const int total = steps();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -51,6 +52,19 @@ struct MusicVoice {
 // The track's length is its longest voice; shorter voices repeat. A looping track renders
 // exactly one loop with note tails wrapped onto its start, so it repeats without a seam.
 struct MusicScore {
+    // What a score may hold; beyond any of these the file is refused with a load error, so a
+    // hostile file cannot make the renderer ask for gigabytes or minutes of work. The shipped
+    // tracks use at most 46 s, 7 voices, 7 instruments, 32 patterns of 32 steps, sequences of
+    // 12 patterns, chords of 3 notes and 190 s of note time (docs/data-formats.md).
+    static constexpr double kMaxSeconds = 300.0;        // a track's length (a stinger's tail rings on)
+    static constexpr double kMaxNoteSeconds = 3600.0;   // every rendered note's length + release, summed
+    static constexpr std::size_t kMaxVoices = 32;
+    static constexpr std::size_t kMaxInstruments = 64;
+    static constexpr std::size_t kMaxPatterns = 1024;
+    static constexpr int kMaxPatternSteps = 4096;
+    static constexpr std::size_t kMaxSequence = 1024;   // pattern names in one voice's sequence
+    static constexpr std::size_t kMaxChord = 16;        // semitone offsets of one chord note
+
     float tempo = 120.0f;        // beats per minute
     int stepsPerBeat = 4;        // a step is a sixteenth note by default
     bool loop = true;            // false: a stinger that plays once
@@ -65,7 +79,13 @@ struct MusicScore {
     int steps() const;
     // Seconds per step.
     double stepSeconds() const { return 60.0 / (tempo * stepsPerBeat); }
-    // Renders mono samples in -1..1 at kSampleRate. Same score, same samples.
+    // The track's length in seconds (one loop; a stinger's last notes ring on past it).
+    double seconds() const { return steps() * stepSeconds(); }
+    // Seconds of note rendering the track costs: every note played, repeats included, for its
+    // length plus its instrument's release.
+    double noteSeconds() const;
+    // Renders mono samples in -1..1 at kSampleRate. Same score, same samples. A score beyond
+    // kMaxSeconds or kMaxNoteSeconds (only one built in code can be) renders nothing.
     std::vector<float> render() const;
 };
 

@@ -40,11 +40,19 @@ void flag(const Json& object, std::string_view key, bool& out, LoadContext& ctx)
 }
 
 void onlyKnown(const Json& object, std::initializer_list<std::string_view> known, LoadContext& ctx) {
+    // One line however many there are: a file of a million stray keys gives one error.
+    const std::string* first = nullptr;
+    std::size_t more = 0;
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (std::find(known.begin(), known.end(), it.key()) != known.end()) continue;
-        LoadContext::Scope scope(ctx, it.key());
-        ctx.fail("unknown key '" + it.key() + "'");
+        if (!first) first = &it.key();
+        else ++more;
     }
+    if (!first) return;
+    LoadContext::Scope scope(ctx, *first);
+    std::string reason = "unknown key '" + *first + "'";
+    if (more > 0) reason += " (and " + std::to_string(more) + " more unknown keys)";
+    ctx.fail(std::move(reason));
 }
 
 } // namespace engine::audio::fields

@@ -18,7 +18,8 @@ void number(const Json& object, std::string_view key, float& out, float min, flo
 void text(const Json& object, std::string_view key, std::string& out, LoadContext& ctx);
 // Reads the optional bool `key` of `object` into `out`.
 void flag(const Json& object, std::string_view key, bool& out, LoadContext& ctx);
-// Records an error for every key of `object` outside `known` (typing mistakes).
+// Records one error, at the first key of `object` outside `known`, counting the others
+// (typing mistakes).
 void onlyKnown(const Json& object, std::initializer_list<std::string_view> known, LoadContext& ctx);
 
 } // namespace fields

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "engine/Json.h"
 #include "engine/LoadContext.h"
+#include "engine/Log.h"
 
 namespace engine::audio {
 
@@ -26,31 +28,57 @@ SoundClip::SoundClip(std::string name, std::vector<std::int16_t> samples, bool l
 const std::vector<std::int16_t>& SoundClip::samples() const {
     if (!rendered()) {
         std::call_once(renderOnce_, [this] {
-            if (auto* r = std::get_if<SoundRecipe>(&source_)) samples_ = toPcm16(r->render());
-            else if (auto* m = std::get_if<MusicScore>(&source_)) samples_ = toPcm16(m->render());
+            // The limits keep a loaded clip to tens of megabytes; should even that not be had,
+            // the clip is silent rather than the game gone (this may run on the render worker).
+            try {
+                if (auto* r = std::get_if<SoundRecipe>(&source_)) samples_ = toPcm16(r->render());
+                else if (auto* m = std::get_if<MusicScore>(&source_)) samples_ = toPcm16(m->render());
+            } catch (const std::bad_alloc&) {
+                samples_ = {};
+                Log::error("sound '" + name_ + "': out of memory while rendering it; it stays silent");
+            }
             rendered_.store(true, std::memory_order_release);
         });
     }
     return samples_;
 }
 
-Result<std::shared_ptr<SoundClip>> SoundClip::load(const std::string& path, Resources& resources) {
-    auto file = resources.fileFor(path, ".json");
-    if (!file) return file.error();
-    auto json = readJsonFile(file.value(), path);
-    if (!json) return json.error();
-    LoadContext ctx(path, &resources);
+Result<std::shared_ptr<SoundClip>> SoundClip::fromJson(const Json& json, const std::string& path) {
+    LoadContext ctx(path, nullptr);
     std::string name = path.substr(path.rfind('/') + 1);
     std::shared_ptr<SoundClip> clip;
-    if (json->is_object() && json->contains("voices")) {
-        MusicScore score = MusicScore::parse(json.value(), ctx);
+    if (json.is_object() && json.contains("voices")) {
+        MusicScore score = MusicScore::parse(json, ctx);
         if (!ctx.failed()) clip = std::make_shared<SoundClip>(name, std::move(score));
     } else {
-        SoundRecipe recipe = SoundRecipe::parse(json.value(), ctx);
+        SoundRecipe recipe = SoundRecipe::parse(json, ctx);
         if (!ctx.failed()) clip = std::make_shared<SoundClip>(name, std::move(recipe));
     }
     if (ctx.failed()) return ctx.summary();
     return clip;
+}
+
+// A loader reports running out of memory as a load error, never by an exception.
+Result<std::shared_ptr<SoundClip>> SoundClip::load(const std::string& path, Resources& resources) {
+    try {
+        auto file = resources.fileFor(path, ".json");
+        if (!file) return file.error();
+        auto json = readJsonFile(file.value(), path);
+        if (!json) return json.error();
+        return fromJson(json.value(), path);
+    } catch (const std::bad_alloc&) {
+        return LoadError{path, "", "out of memory while loading the sound"};
+    }
+}
+
+Result<std::shared_ptr<SoundClip>> SoundClip::parse(std::string_view text, const std::string& path) {
+    try {
+        auto json = parseJson(text, path);
+        if (!json) return json.error();
+        return fromJson(json.value(), path);
+    } catch (const std::bad_alloc&) {
+        return LoadError{path, "", "out of memory while loading the sound"};
+    }
 }
 
 } // namespace engine::audio

@@ -4,9 +4,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "engine/JsonFwd.h"
 #include "engine/Resources.h"
 #include "engine/Result.h"
 #include "engine/audio/MusicScore.h"
@@ -29,8 +31,12 @@ public:
     SoundClip& operator=(const SoundClip&) = delete;
 
     // Loader for Resources: reads assets/<path>.json; a file with "voices" is a music score,
-    // any other a sound recipe. The clip's name is the last part of the path ("Jump").
+    // any other a sound recipe. The clip's name is the last part of the path ("Jump"). A file
+    // beyond the recipe's or score's limits is a load error; so is running out of memory.
     static Result<std::shared_ptr<SoundClip>> load(const std::string& path, Resources& resources);
+    // As load(), from the file's text; `path` names the clip and its errors. Needs no engine
+    // (fuzz targets, tools) and never throws.
+    static Result<std::shared_ptr<SoundClip>> parse(std::string_view text, const std::string& path);
 
     // The clip's name (clips from different folders may share one).
     const std::string& name() const { return name_; }
@@ -39,7 +45,8 @@ public:
     // True when the clip came from a music score.
     bool isMusic() const { return std::holds_alternative<MusicScore>(source_); }
     // The PCM samples, rendering them on the first call; a call made while another thread
-    // renders them waits for it. Any thread.
+    // renders them waits for it. Any thread. Out of memory, the clip stays empty (silent) and
+    // the error is logged.
     const std::vector<std::int16_t>& samples() const;
     // True once the samples exist (then samples() returns at once). Any thread.
     bool rendered() const { return rendered_.load(std::memory_order_acquire); }
@@ -47,6 +54,8 @@ public:
     float seconds() const { return static_cast<float>(samples().size()) / kSampleRate; }
 
 private:
+    static Result<std::shared_ptr<SoundClip>> fromJson(const Json& json, const std::string& path);
+
     std::string name_;
     bool loops_ = false;
     mutable std::once_flag renderOnce_;

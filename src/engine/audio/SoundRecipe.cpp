@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <numbers>
+#include <sstream>
+#include <string>
 
 #include "engine/audio/RecipeFields.h"
 
@@ -62,6 +65,11 @@ void readOne(const Json& j, SoundRecipe& r, LoadContext& ctx, bool allowLayers) 
         LoadContext::Scope s(ctx, "layers");
         const Json& layers = j["layers"];
         if (!layers.is_array() || layers.empty()) { ctx.fail("expected a non-empty array of sounds"); return; }
+        if (layers.size() > SoundRecipe::kMaxLayers) {
+            ctx.fail(std::to_string(layers.size()) + " layers; a sound may mix at most " +
+                     std::to_string(SoundRecipe::kMaxLayers));
+            return;
+        }
         r.volume = 1.0f;
         fields::number(j, "volume", r.volume, 0.0f, 1.0f, ctx);
         for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -130,6 +138,12 @@ void renderTone(const SoundRecipe& r, std::vector<float>& out) {
 SoundRecipe SoundRecipe::parse(const Json& json, LoadContext& ctx) {
     SoundRecipe r;
     readOne(json, r, ctx, true);
+    if (!ctx.failed() && r.length() > kMaxSeconds) {
+        std::ostringstream why;
+        why << std::fixed << std::setprecision(2) << "the sound lasts " << r.length() << " s (delays, attack, sustain and decay); a sound may last at most "
+            << std::setprecision(0) << kMaxSeconds << " s";
+        ctx.fail(why.str());
+    }
     return r;
 }
 
@@ -144,6 +158,8 @@ float SoundRecipe::length() const {
 
 std::vector<float> SoundRecipe::render() const {
     std::vector<float> out;
+    // The parser refuses such recipes; one made in code gets nothing rather than a blow-up.
+    if (!(length() <= kMaxSeconds + 0.01f) || layers.size() > kMaxLayers) return out;
     if (layers.empty()) renderTone(*this, out);
     for (const auto& l : layers) {
         SoundRecipe shifted = l;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace engine::audio {
 // arpeggio jump, a duty sweep and two one-pole filters; or a mix of such layers. Times are
 // seconds, pitches Hz, slides octaves per second. See docs/audio.md for the text form.
 struct SoundRecipe {
+    // What a recipe may hold; beyond it the file is refused with a load error. The shipped
+    // sounds last at most 1.85 s and mix at most 5 layers (docs/data-formats.md).
+    static constexpr float kMaxSeconds = 20.0f;   // length(), the longest layer with its delays
+    static constexpr std::size_t kMaxLayers = 32;
+
     Wave wave = Wave::Square;
     float frequency = 440.0f;      // start pitch, Hz
     float minFrequency = 0.0f;     // the sound fades out when a falling slide passes this, Hz
@@ -40,7 +46,8 @@ struct SoundRecipe {
     static SoundRecipe parse(const Json& json, LoadContext& ctx);
     // Total length in seconds (delay, attack, hold and decay; the longest layer).
     float length() const;
-    // Renders mono samples in -1..1 at kSampleRate. Same recipe, same samples.
+    // Renders mono samples in -1..1 at kSampleRate. Same recipe, same samples. A recipe beyond
+    // the limits (only one built in code can be) renders nothing.
     std::vector<float> render() const;
 };
 
