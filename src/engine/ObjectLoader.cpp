@@ -40,7 +40,7 @@ int treeLevels(const SceneObject& root) {
 
 std::string tooDeep() { return "objects nest more than " + std::to_string(ObjectLoader::kMaxDepth) + " levels deep"; }
 
-LoadError outOfMemory(const std::string& file) { return {file, "", "not enough memory to load it"}; }
+LoadError outOfMemory(const std::string& file) { return {file, "", "not enough memory to read it"}; }
 
 template <typename T> bool readValue(const Json& j, std::string_view key, T& out, LoadContext& ctx) {
     LoadContext::Scope scope(ctx, key);

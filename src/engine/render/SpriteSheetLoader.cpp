@@ -276,7 +276,7 @@ private:
     LoadError error_;
 };
 
-LoadError outOfMemory(const std::string& file) { return {file, "", "not enough memory to read the sheet"}; }
+LoadError outOfMemory(const std::string& file) { return {file, "", "not enough memory to read it"}; }
 
 } // namespace
 
