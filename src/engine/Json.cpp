@@ -1,5 +1,6 @@
 #include "engine/Json.h"
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <new>
@@ -17,6 +18,13 @@ std::string lineAndColumn(std::string_view text, std::size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// The bytes that can open or close a level, a string or a comment.
+constexpr std::array<bool, 256> kMarks = [] {
+    std::array<bool, 256> marks{};
+    for (unsigned char c : std::string_view("[]{}\"/")) marks[c] = true;
+    return marks;
+}();
+
 // The byte of the first '[' or '{' that opens more than kMaxJsonDepth arrays and objects at
 // once, skipping strings and comments as the parser does. Where this and the parser could
 // disagree, the text is not JSON and the parser stops there, having nested no deeper.
@@ -24,6 +32,8 @@ std::optional<std::size_t> tooDeep(std::string_view text) {
     int depth = 0;
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
+        while (i < n && !kMarks[static_cast<unsigned char>(text[i])]) ++i;
+        if (i == n) break;
         const char c = text[i];
         if (c == '[' || c == '{') {
             if (++depth > kMaxJsonDepth) return i;
@@ -32,9 +42,9 @@ std::optional<std::size_t> tooDeep(std::string_view text) {
         } else if (c == '"') {
             for (++i; i < n && text[i] != '"'; ++i)
                 if (text[i] == '\\') ++i;
-        } else if (c == '/' && i + 1 < n && text[i + 1] == '/') {
+        } else if (i + 1 < n && text[i + 1] == '/') {
             while (i < n && text[i] != '\n' && text[i] != '\r') ++i;
-        } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+        } else if (i + 1 < n && text[i + 1] == '*') {
             const std::size_t end = text.find("*/", i + 2);
             if (end == std::string_view::npos) return std::nullopt;
             i = end + 1;
