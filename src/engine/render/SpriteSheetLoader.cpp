@@ -6,6 +6,7 @@
 #include <iterator>
 #include <new>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -15,7 +16,6 @@ namespace engine::render {
 namespace {
 
 constexpr int kMaxFrameSide = 1024;
-constexpr int kMaxPaletteDepth = 4;
 
 struct PaletteEntry {
     bool set = false;
@@ -62,8 +62,7 @@ std::optional<std::string> readAll(const std::filesystem::path& file) {
 
 class Parser {
 public:
-    Parser(std::string file, Resources* resources, int depth)
-        : file_(std::move(file)), resources_(resources), depth_(depth) {}
+    Parser(std::string file, Resources* resources) : file_(std::move(file)), resources_(resources) {}
 
     // Reads every line; false on the first error (kept in error()).
     bool run(std::string_view text, bool paletteOnly) {
@@ -240,9 +239,14 @@ private:
         return true;
     }
 
+    // Merges a shared palette; a palette file holds no 'palette' lines, so this goes one
+    // file deep. Each file is read once however often the sheet names it.
     bool include(const std::string& path, int number) {
         if (!resources_) return fail(number, "shared palettes cannot be read here");
-        if (depth_ >= kMaxPaletteDepth) return fail(number, "palettes include each other too deeply");
+        if (auto known = included_.find(path); known != included_.end()) {
+            mergePalette(known->second);
+            return true;
+        }
         auto file = resources_->fileFor(path, SpriteSheetLoader::kPaletteExtension);
         if (!file) return fail(number, "bad palette path " + SpriteText::quote(path) + ": " + file.error().reason);
         const std::string name = path + SpriteSheetLoader::kPaletteExtension;
@@ -252,18 +256,19 @@ private:
         }
         auto text = readAll(file.value());
         if (!text) return fail(number, "cannot read the palette " + SpriteText::quote(path));
-        Parser inner(name, resources_, depth_ + 1);
+        Parser inner(name, nullptr);
         if (!inner.run(*text, true)) {
             error_ = inner.error();
             return false;
         }
         mergePalette(inner.palette());
+        included_.emplace(path, inner.palette());
         return true;
     }
 
     std::string file_;
     Resources* resources_;
-    int depth_;
+    std::unordered_map<std::string, Palette> included_;
     int width_ = 0;
     int height_ = 0;
     Vec2 pivot_{};
@@ -284,7 +289,7 @@ Result<std::shared_ptr<SpriteSheet>> SpriteSheetLoader::parse(std::string_view t
                                                               Resources* resources) {
     // The limits keep a sheet small; a machine short of memory still gets an error, not an abort.
     try {
-        Parser p(file, resources, 0);
+        Parser p(file, resources);
         if (!p.run(text, false)) return p.error();
         return p.finish();
     } catch (const std::bad_alloc&) {
