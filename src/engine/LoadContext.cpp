@@ -31,10 +31,21 @@ LoadContext::Scope::Scope(LoadContext& ctx, std::size_t index) : ctx_(ctx), size
 
 LoadContext::Scope::~Scope() { ctx_.path_.resize(size_); }
 
+void LoadContext::fail(std::string reason) {
+    if (errors_.size() < kKeptErrors) errors_.push_back({file_, where(), std::move(reason)});
+    else ++dropped_;
+}
+
+void LoadContext::failWith(LoadError error) {
+    if (errors_.size() < kKeptErrors) errors_.push_back(std::move(error));
+    else ++dropped_;
+}
+
 LoadError LoadContext::summary() const {
     if (errors_.empty()) return {file_, "", "no error"};
     LoadError first = errors_.front();
-    if (errors_.size() > 1) first.reason += " (and " + std::to_string(errors_.size() - 1) + " more)";
+    if (const std::size_t more = errors_.size() - 1 + dropped_; more > 0)
+        first.reason += " (and " + std::to_string(more) + " more)";
     return first;
 }
 
@@ -48,11 +59,10 @@ void LoadContext::resolveFixups(SceneObject& root) {
     for (auto& p : pending) {
         SceneObject* target = (p.path == "." || p.path.empty()) ? &root : root.find(p.path);
         if (!target) {
-            errors_.push_back({file_, p.where, "no object at '" + p.path + "' in this tree"});
+            failWith({file_, p.where, "no object at '" + p.path + "' in this tree"});
             continue;
         }
-        if (!p.fixup(target))
-            errors_.push_back({file_, p.where, "object '" + p.path + "' has no component of the referenced type"});
+        if (!p.fixup(target)) failWith({file_, p.where, "object '" + p.path + "' has no component of the referenced type"});
     }
 }
 

@@ -37,11 +37,16 @@ public:
 
     // The current place as a JSON pointer ("/children/0/components/1/goalKills"), "/" at the top.
     std::string where() const { return path_.empty() ? "/" : path_; }
+    // Errors kept with their place; later ones are only counted, so a file of errors
+    // costs no more memory than the file.
+    static constexpr std::size_t kKeptErrors = 100;
+
     // Records an error at the current place; loading goes on to find more.
-    void fail(std::string reason) { errors_.push_back({file_, where(), std::move(reason)}); }
+    void fail(std::string reason);
     // Records an error met elsewhere (a referenced file).
-    void failWith(LoadError error) { errors_.push_back(std::move(error)); }
+    void failWith(LoadError error);
     bool failed() const { return !errors_.empty(); }
+    // The first kKeptErrors errors, in the order met.
     const std::vector<LoadError>& errors() const { return errors_; }
     // The first error, noting how many more there were.
     LoadError summary() const;
@@ -64,6 +69,7 @@ private:
     Resources* resources_;
     std::string path_;
     std::vector<LoadError> errors_;
+    std::size_t dropped_ = 0; // errors met past kKeptErrors
     std::vector<Pending> fixups_;
 };
 

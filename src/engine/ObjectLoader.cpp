@@ -1,5 +1,10 @@
 #include "engine/ObjectLoader.h"
 
+#include <algorithm>
+#include <new>
+#include <utility>
+#include <vector>
+
 #include "engine/ClassInfo.h"
 #include "engine/Cloner.h"
 #include "engine/Json.h"
@@ -20,6 +25,23 @@ bool isObjectKey(std::string_view key) {
     return false;
 }
 
+// Levels of objects from `root` down, `root` included; walked without recursion.
+int treeLevels(const SceneObject& root) {
+    int levels = 0;
+    std::vector<std::pair<const SceneObject*, int>> open{{&root, 1}};
+    while (!open.empty()) {
+        auto [object, level] = open.back();
+        open.pop_back();
+        levels = std::max(levels, level);
+        for (const auto& child : object->children()) open.emplace_back(child.get(), level + 1);
+    }
+    return levels;
+}
+
+std::string tooDeep() { return "objects nest more than " + std::to_string(ObjectLoader::kMaxDepth) + " levels deep"; }
+
+LoadError outOfMemory(const std::string& file) { return {file, "", "not enough memory to read it"}; }
+
 template <typename T> bool readValue(const Json& j, std::string_view key, T& out, LoadContext& ctx) {
     LoadContext::Scope scope(ctx, key);
     return FieldTraits<T>::read(j, out, ctx);
@@ -27,7 +49,7 @@ template <typename T> bool readValue(const Json& j, std::string_view key, T& out
 
 } // namespace
 
-std::shared_ptr<SceneObject> ObjectLoader::readObject(const Json& j, LoadContext& ctx) {
+std::shared_ptr<SceneObject> ObjectLoader::readObject(const Json& j, int level, LoadContext& ctx) {
     if (!j.is_object()) {
         ctx.fail("expected an object, found " + describeJsonType(j));
         return nullptr;
@@ -43,6 +65,7 @@ std::shared_ptr<SceneObject> ObjectLoader::readObject(const Json& j, LoadContext
         } else {
             auto tpl = ctx.resources()->load<Template>(t->get<std::string>());
             if (!tpl) ctx.fail("cannot load template '" + t->get<std::string>() + "': " + tpl.error().describe());
+            else if (level - 1 + treeLevels(tpl.value()->root()) > kMaxDepth) ctx.fail("the template's " + tooDeep() + " here");
             else {
                 object = Cloner::cloneTree(tpl.value()->root());
                 isCopy = true;
@@ -115,10 +138,12 @@ std::shared_ptr<SceneObject> ObjectLoader::readObject(const Json& j, LoadContext
         LoadContext::Scope scope(ctx, "children");
         if (!v->is_array()) {
             ctx.fail("expected a list of objects, found " + describeJsonType(*v));
+        } else if (!v->empty() && level >= kMaxDepth) {
+            ctx.fail(tooDeep());
         } else {
             for (std::size_t i = 0; i < v->size(); ++i) {
                 LoadContext::Scope item(ctx, i);
-                if (auto child = readObject((*v)[i], ctx)) object->adoptChild(std::move(child));
+                if (auto child = readObject((*v)[i], level + 1, ctx)) object->adoptChild(std::move(child));
             }
         }
     }
@@ -175,15 +200,28 @@ void ObjectLoader::readComponents(const Json& list, SceneObject& object, bool is
 
 Result<std::shared_ptr<SceneObject>> ObjectLoader::readTree(const Json& json, const std::string& file,
                                                             Resources* resources) {
-    LoadContext ctx(file, resources);
-    auto root = readObject(json, ctx);
-    if (root) ctx.resolveFixups(*root);
-    if (ctx.failed() || !root) return ctx.summary();
-    return root;
+    try {
+        LoadContext ctx(file, resources);
+        auto root = readObject(json, 1, ctx);
+        if (root) ctx.resolveFixups(*root);
+        if (ctx.failed() || !root) return ctx.summary();
+        return root;
+    } catch (const std::bad_alloc&) {
+        return outOfMemory(file);
+    }
 }
 
 Result<std::shared_ptr<SceneObject>> ObjectLoader::readScene(const Json& json, const std::string& file,
                                                              Resources* resources) {
+    try {
+        return readSceneObjects(json, file, resources);
+    } catch (const std::bad_alloc&) {
+        return outOfMemory(file);
+    }
+}
+
+Result<std::shared_ptr<SceneObject>> ObjectLoader::readSceneObjects(const Json& json, const std::string& file,
+                                                                    Resources* resources) {
     LoadContext ctx(file, resources);
     auto holder = SceneObject::create(file);
     if (!json.is_object()) {
@@ -203,7 +241,7 @@ Result<std::shared_ptr<SceneObject>> ObjectLoader::readScene(const Json& json, c
         } else {
             for (std::size_t i = 0; i < objects->size(); ++i) {
                 LoadContext::Scope item(ctx, i);
-                if (auto o = readObject((*objects)[i], ctx)) holder->adoptChild(std::move(o));
+                if (auto o = readObject((*objects)[i], 1, ctx)) holder->adoptChild(std::move(o));
             }
         }
     }
@@ -219,7 +257,11 @@ Result<std::shared_ptr<Template>> ObjectLoader::loadTemplate(const std::string& 
     if (!json) return json.error();
     auto tree = readTree(json.value(), path + ".json", &resources);
     if (!tree) return tree.error();
-    return std::make_shared<Template>(tree.value(), path);
+    try {
+        return std::make_shared<Template>(tree.value(), path);
+    } catch (const std::bad_alloc&) {
+        return outOfMemory(path + ".json");
+    }
 }
 
 Result<std::shared_ptr<SceneObject>> ObjectLoader::loadScene(const std::string& path, Resources& resources) {

@@ -21,6 +21,9 @@ public:
     template <typename T>
     using Loader = std::function<Result<std::shared_ptr<T>>(const std::string& path, Resources& resources)>;
 
+    // Most assets loading at once, each for the one before (the game's longest chain is 5).
+    static constexpr std::size_t kMaxNestedLoads = 64;
+
     // `root` is the assets folder.
     explicit Resources(std::filesystem::path root) : root_(std::move(root)) {}
     Resources(const Resources&) = delete;
@@ -67,6 +70,9 @@ template <typename T> Result<std::shared_ptr<T>> Resources::load(std::string_vie
     auto loader = loaders_.find(key.first);
     if (loader == loaders_.end()) return LoadError{p, "", "no loader for this kind of asset"};
     if (loading_.count(key)) return LoadError{p, "", "the asset refers to itself"};
+    // Each nested load is a loader inside a loader on the stack.
+    if (loading_.size() >= kMaxNestedLoads)
+        return LoadError{p, "", "assets refer to assets more than " + std::to_string(kMaxNestedLoads) + " deep"};
     loading_.insert(key);
     auto result = loader->second(p, *this);
     loading_.erase(key);

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "engine/Cloner.h"
 #include "engine/Json.h"
+#include "engine/LoadContext.h"
 #include "engine/TestComponents.h"
 
 namespace {
@@ -154,6 +155,20 @@ TEST_F(TemplateTest, ReportsEveryErrorNotJustTheFirst) {
     auto tree = engine::ObjectLoader::readTree(parsed.value(), "m.json", &engine().resources());
     ASSERT_FALSE(tree.ok());
     EXPECT_NE(tree.error().reason.find("(and 2 more)"), std::string::npos) << tree.error().describe();
+}
+
+TEST_F(TemplateTest, AFileOfErrorsKeepsTheFirstOnesAndCountsTheRest) {
+    std::string list;
+    for (int i = 0; i < 5000; ++i) list += i ? ",1" : "1";
+    auto parsed = engine::parseJson(R"({"components": [)" + list + "]}", "m.json");
+    engine::LoadContext ctx("m.json", &engine().resources());
+    for (int i = 0; i < 5000; ++i) ctx.fail("bad");
+    EXPECT_EQ(ctx.errors().size(), engine::LoadContext::kKeptErrors);
+    EXPECT_EQ(ctx.summary().reason, "bad (and 4999 more)");
+    auto tree = engine::ObjectLoader::readTree(parsed.value(), "m.json", &engine().resources());
+    ASSERT_FALSE(tree.ok());
+    EXPECT_EQ(tree.error().where, "/components/0");
+    EXPECT_NE(tree.error().reason.find("(and 4999 more)"), std::string::npos) << tree.error().describe();
 }
 
 TEST_F(TemplateTest, LoadingRefusesPathsOutsideTheAssets) {

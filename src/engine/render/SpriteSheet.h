@@ -25,10 +25,19 @@ struct SpriteFrame {
     float duration = 0.1f;
 };
 
-// A sheet of pixel art: every frame has the same size and pivot; frames are laid out in
-// rows, one row per state. Pixels are straight (not premultiplied) RGBA bytes.
+// A sheet of pixel art: every frame has the same size and pivot. Each state starts a row of
+// frames; a state longer than a row goes on in the rows below, so one long state does not
+// widen every row. Pixels are straight (not premultiplied) RGBA bytes.
 class SpriteSheet {
 public:
+    // Most frames to a row, and most pixels of the whole sheet each way (a texture size
+    // every renderer can hold).
+    static constexpr int kRowFrames = 16;
+    static constexpr int kMaxSide = 4096;
+    // Frames to a row for frames `frameWidth` pixels wide (1..kMaxSide): kRowFrames, or fewer
+    // to keep a row within kMaxSide.
+    static int rowFrames(int frameWidth) { return frameWidth * kRowFrames <= kMaxSide ? kRowFrames : kMaxSide / frameWidth; }
+
     // A sheet as the loader builds it; `pixels` holds pixelWidth x pixelHeight values and
     // every frame's rectangle lies inside them.
     SpriteSheet(int frameWidth, int frameHeight, Vec2 pivot, std::vector<SpriteState> states,
