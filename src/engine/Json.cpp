@@ -75,7 +75,7 @@ Result<Json> parseJson(std::string_view text, const std::string& file) {
         if (auto space = reason.find("] "); space != std::string::npos) reason = reason.substr(space + 2);
         return LoadError{file, "", "bad JSON: " + reason};
     } catch (const std::bad_alloc&) {
-        return LoadError{file, "", "not enough memory to read it"};
+        return LoadError::outOfMemory(file);
     }
 }
 
@@ -92,7 +92,7 @@ Result<Json> readJsonFile(const std::filesystem::path& path, const std::string& 
         if (in.bad()) return LoadError{displayName, "", "cannot read " + path.string()};
         return parseJson(text, displayName);
     } catch (const std::bad_alloc&) {
-        return LoadError{displayName, "", "not enough memory to read it"};
+        return LoadError::outOfMemory(displayName);
     }
 }
 

@@ -13,6 +13,9 @@ struct LoadError {
     // "file: where: reason", the one line shown to players and developers; the file and the
     // place are escaped as engine::printable does (the reason quotes what it quotes itself).
     std::string describe() const;
+    // The error every loader gives when the memory to read `file` runs out: a loader catches
+    // the allocation failure and returns this, so no exception leaves it.
+    static LoadError outOfMemory(const std::string& file) { return {file, "", "not enough memory to read it"}; }
 };
 
 } // namespace engine

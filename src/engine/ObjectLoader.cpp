@@ -40,7 +40,6 @@ int treeLevels(const SceneObject& root) {
 
 std::string tooDeep() { return "objects nest more than " + std::to_string(ObjectLoader::kMaxDepth) + " levels deep"; }
 
-LoadError outOfMemory(const std::string& file) { return {file, "", "not enough memory to read it"}; }
 
 template <typename T> bool readValue(const Json& j, std::string_view key, T& out, LoadContext& ctx) {
     LoadContext::Scope scope(ctx, key);
@@ -207,7 +206,7 @@ Result<std::shared_ptr<SceneObject>> ObjectLoader::readTree(const Json& json, co
         if (ctx.failed() || !root) return ctx.summary();
         return root;
     } catch (const std::bad_alloc&) {
-        return outOfMemory(file);
+        return LoadError::outOfMemory(file);
     }
 }
 
@@ -216,7 +215,7 @@ Result<std::shared_ptr<SceneObject>> ObjectLoader::readScene(const Json& json, c
     try {
         return readSceneObjects(json, file, resources);
     } catch (const std::bad_alloc&) {
-        return outOfMemory(file);
+        return LoadError::outOfMemory(file);
     }
 }
 
@@ -260,7 +259,7 @@ Result<std::shared_ptr<Template>> ObjectLoader::loadTemplate(const std::string& 
     try {
         return std::make_shared<Template>(tree.value(), path);
     } catch (const std::bad_alloc&) {
-        return outOfMemory(path + ".json");
+        return LoadError::outOfMemory(path + ".json");
     }
 }
 

@@ -71,7 +71,7 @@ engine::Result<LanguageList> LanguageList::parse(std::string_view text, const st
         if (!json) return json.error();
         return fromJson(json.value(), file);
     } catch (const std::bad_alloc&) {
-        return engine::LoadError{file, "", "out of memory while reading the languages"};
+        return engine::LoadError::outOfMemory(file);
     }
 }
 
@@ -81,7 +81,7 @@ engine::Result<LanguageList> LanguageList::read(const std::filesystem::path& pat
         if (!json) return json.error();
         return fromJson(json.value(), displayName);
     } catch (const std::bad_alloc&) {
-        return engine::LoadError{displayName, "", "out of memory while reading the languages"};
+        return engine::LoadError::outOfMemory(displayName);
     }
 }
 

@@ -37,7 +37,7 @@ engine::Result<LocalizationTable> LocalizationTable::read(const std::filesystem:
         if (!json) return json.error();
         return fromJson(json.value(), name);
     } catch (const std::bad_alloc&) {
-        return engine::LoadError{name, "", "out of memory while reading the texts"};
+        return engine::LoadError::outOfMemory(name);
     }
 }
 
@@ -47,7 +47,7 @@ engine::Result<LocalizationTable> LocalizationTable::parse(std::string_view text
         if (!json) return json.error();
         return fromJson(json.value(), name);
     } catch (const std::bad_alloc&) {
-        return engine::LoadError{name, "", "out of memory while reading the texts"};
+        return engine::LoadError::outOfMemory(name);
     }
 }
 

@@ -67,7 +67,7 @@ Result<std::shared_ptr<SoundClip>> SoundClip::load(const std::string& path, Reso
         if (!json) return json.error();
         return fromJson(json.value(), path);
     } catch (const std::bad_alloc&) {
-        return LoadError{path, "", "out of memory while loading the sound"};
+        return LoadError::outOfMemory(path);
     }
 }
 
@@ -77,7 +77,7 @@ Result<std::shared_ptr<SoundClip>> SoundClip::parse(std::string_view text, const
         if (!json) return json.error();
         return fromJson(json.value(), path);
     } catch (const std::bad_alloc&) {
-        return LoadError{path, "", "out of memory while loading the sound"};
+        return LoadError::outOfMemory(path);
     }
 }
 

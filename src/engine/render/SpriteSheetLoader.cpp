@@ -281,7 +281,6 @@ private:
     LoadError error_;
 };
 
-LoadError outOfMemory(const std::string& file) { return {file, "", "not enough memory to read it"}; }
 
 } // namespace
 
@@ -293,7 +292,7 @@ Result<std::shared_ptr<SpriteSheet>> SpriteSheetLoader::parse(std::string_view t
         if (!p.run(text, false)) return p.error();
         return p.finish();
     } catch (const std::bad_alloc&) {
-        return outOfMemory(file);
+        return LoadError::outOfMemory(file);
     }
 }
 
@@ -307,7 +306,7 @@ Result<std::shared_ptr<SpriteSheet>> SpriteSheetLoader::load(const std::string& 
         if (!text) return LoadError{name, "", "cannot read the file"};
         return parse(*text, name, &resources);
     } catch (const std::bad_alloc&) {
-        return outOfMemory(name);
+        return LoadError::outOfMemory(name);
     }
 }
 
