@@ -68,7 +68,7 @@ int run(const app::Options& options, const char* argv0) {
     if (Log::openFile(dataDir / "hivebreak.log"))
         Log::setStderrLevel(engine::LogLevel::Warning);
     else
-        Log::warning("cannot write the log file in " + dataDir.string() + "; logging to the terminal only");
+        Log::warning("cannot write the log file in " + engine::quote(dataDir.string()) + "; logging to the terminal only");
 
     platform::PreferenceStore::Installation prefs(std::make_unique<platform::PreferenceStore>(dataDir));
 

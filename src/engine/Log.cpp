@@ -8,6 +8,8 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/Quoting.h"
+
 namespace engine {
 namespace {
 
@@ -102,10 +104,23 @@ std::string dropFile(LogState& s, int error) {
     if (error == 0) error = EIO;
     s.file.reset();
     s.stderrLevel = std::min(s.stderrLevel, LogLevel::Message);
-    const std::string line = "cannot write the log file " + s.path.string() + " (" + std::strerror(error) +
+    const std::string line = "cannot write the log file " + quote(s.path.string()) + " (" + std::strerror(error) +
                              "); logging to the terminal only";
     echo(s, LogLevel::Error, line);
     return line;
+}
+
+// What reaches the terminal and the file: each line of `text` escaped, so a name read from a
+// file or typed by a player can neither break a line nor drive the terminal.
+std::string shown(std::string_view text) {
+    std::string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        out += printable(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return out;
+        out += '\n';
+        start = end + 1;
+    }
 }
 
 } // namespace
@@ -120,6 +135,8 @@ void Log::write(LogLevel level, std::string_view text) {
     std::lock_guard lock(s.mutex);
     if (s.capture) s.capture->lines_.push_back({level, std::string(text)});
     if (level == LogLevel::Debug && !s.debug) return;
+    const std::string safe = shown(text);
+    text = safe;
     echo(s, level, text);
     if (s.file) {
         const std::uintmax_t size = std::strlen(prefix(level)) + text.size() + 1;

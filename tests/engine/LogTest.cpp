@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FileSizeLimit.h"
+#include "engine/Quoting.h"
 
 namespace {
 
@@ -71,6 +72,15 @@ TEST_F(LogFileTest, DebugLinesReachTheFileOnlyWhenAskedForAndCapturesAlways) {
     ::unsetenv(Log::kDebugVariable);
 }
 
+// A name read from a file may hold anything: in the log it is escaped line by line, so it
+// cannot split a line or reach the terminal as an escape; the lines of a message stay lines.
+TEST_F(LogFileTest, ControlBytesInALineAreEscapedAndItsLinesKept) {
+    ASSERT_TRUE(Log::openFile(file()));
+    Log::warning("unknown tag '\x1b[31mred\r'\nsecond line \x7f");
+    Log::openFile({});
+    EXPECT_EQ(readFile(file()), "warning: unknown tag '\\x1b[31mred\\r'\nsecond line \\x7f\n");
+}
+
 TEST_F(LogFileTest, StartingKeepsTheLastRunAsTheOnePreviousFile) {
     for (const char* run : {"first run", "second run", "third run"}) {
         ASSERT_TRUE(Log::openFile(file()));
@@ -122,7 +132,7 @@ TEST_F(LogFileTest, AFileThatCannotBeWrittenSaysSoOnceAndTheGameGoesOn) {
         int result = 0;
         int errors = 0;
         for (const engine::LogLine& line : log.lines())
-            if (line.level == LogLevel::Error && line.text.find("cannot write the log file " + file().string()) == 0 &&
+            if (line.level == LogLevel::Error && line.text.find("cannot write the log file " + engine::quote(file().string())) == 0 &&
                 line.text.find("File too large") != std::string::npos)
                 ++errors;
         if (errors == 0) result |= NoErrorLine;
