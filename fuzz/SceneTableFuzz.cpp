@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& entry : table.value())
         hbfuzz::expect(engine::AssetPath::isSafe(entry.path), "a scene's path stays in the assets folder");
     e.scenes().setTable(table.value());
-    for (const auto& entry : table.value()) hbfuzz::expect(e.scenes().indexOf(entry.name).has_value(), "every scene is found by name");
+    for (const auto& entry : table.value())
+        hbfuzz::expect(e.scenes().indexOf(entry.name).has_value(), "every scene is found by name");
     // The scene files are not there: the first scene must fail to load, not crash.
     (void)e.scenes().loadSceneNow(0);
     return 0;

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!sheet) return 0;
     const engine::render::SpriteSheet& s = *sheet.value();
     hbfuzz::expect(s.frameWidth() >= 1 && s.frameHeight() >= 1, "frames have a size");
-    hbfuzz::expect(s.pixels().size() == static_cast<std::size_t>(s.pixelWidth()) * static_cast<std::size_t>(s.pixelHeight()),
-                   "the pixels fill the sheet");
+    const std::size_t area = static_cast<std::size_t>(s.pixelWidth()) * static_cast<std::size_t>(s.pixelHeight());
+    hbfuzz::expect(s.pixels().size() == area, "the pixels fill the sheet");
     hbfuzz::expect(!s.states().empty() && !s.frames().empty(), "a sheet has a state and a frame");
     for (const auto& f : s.frames()) {
         hbfuzz::expect(f.rect.x >= 0 && f.rect.y >= 0 && f.rect.x + f.rect.w <= s.pixelWidth() &&
@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         hbfuzz::expect(std::isfinite(f.duration) && f.duration > 0.0f, "frames show for a positive time");
     }
     for (const auto& st : s.states()) {
-        hbfuzz::expect(st.frameCount >= 1 && st.firstFrame >= 0 &&
-                           static_cast<std::size_t>(st.firstFrame) + static_cast<std::size_t>(st.frameCount) <= s.frames().size(),
+        const std::size_t end = static_cast<std::size_t>(st.firstFrame) + static_cast<std::size_t>(st.frameCount);
+        hbfuzz::expect(st.frameCount >= 1 && st.firstFrame >= 0 && end <= s.frames().size(),
                        "every state's frames are in the sheet");
         hbfuzz::expect(s.state(st.name) != nullptr, "every state is found by its name");
     }
