@@ -11,8 +11,6 @@
 #include <string_view>
 #include <system_error>
 
-#include <unistd.h>
-
 #include "engine/Log.h"
 
 namespace hbfuzz {

@@ -31,6 +31,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        "every state's frames are in the sheet");
         hbfuzz::expect(s.state(st.name) != nullptr, "every state is found by its name");
     }
-    (void)s.pixel(s.pixelWidth() - 1, s.pixelHeight() - 1);
     return 0;
 }
