@@ -16,10 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto json = engine::parseJson(text, "Animations/Fuzz.json");
     if (!json) return 0;
 
-    engine::EngineConfig config;
-    config.assetRoot = hbfuzz::kAssets;
-    config.seed = 1234;
-    engine::Engine e(config);
+    engine::Engine e(hbfuzz::engineOn(hbfuzz::kAssets));
     engine::render::RenderSetup::installNull(e);
     auto controller = engine::anim::AnimationControllerLoader::read(json.value(), "Animations/Fuzz.json", e.resources());
     if (!controller) return 0;

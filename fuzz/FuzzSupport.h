@@ -11,12 +11,21 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace hbfuzz {
 
 // The game's real assets folder (read only: nothing here ever writes to it).
 inline const std::filesystem::path kAssets = HB_SOURCE_ASSET_DIR;
+
+// Settings of an engine on the assets folder `assets`, with the seed the recorded runs use.
+inline engine::EngineConfig engineOn(const std::filesystem::path& assets) {
+    engine::EngineConfig config;
+    config.assetRoot = assets;
+    config.seed = 1234;
+    return config;
+}
 
 // The fuzzer's input as text, with the log kept off the terminal: a loader that reports an
 // error is doing its job, and thousands of those lines would bury the one that matters.

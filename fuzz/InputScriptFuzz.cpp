@@ -39,9 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Played as --input-script plays it: the input and pad systems, then the player.
-    engine::EngineConfig config;
-    config.assetRoot = hbfuzz::kAssets;
-    engine::Engine e(config);
+    engine::Engine e(hbfuzz::engineOn(hbfuzz::kAssets));
     engine::input::Input::instance();
     platform::GamepadInput::instance();
     e.addSystem(std::make_unique<app::InputScriptPlayer>(std::move(script.value())));

@@ -10,9 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text = hbfuzz::input(data, size);
     const std::filesystem::path& root = hbfuzz::scratch();
     hbfuzz::writeFile(root / "Scenes/SceneTable.json", text);
-    engine::EngineConfig config;
-    config.assetRoot = root;
-    engine::Engine e(config);
+    engine::Engine e(hbfuzz::engineOn(root));
     auto table = app::SceneTableLoader::load(e.resources());
     if (!table) return 0;
     hbfuzz::expect(!table->empty(), "a table has a scene");

@@ -21,10 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The game's systems on the real assets, so references to other templates, sheets and
     // sounds resolve as in a mission; drawing and sound are the silent kinds.
     platform::PreferenceStore::Installation prefs(std::make_unique<platform::PreferenceStore>());
-    engine::EngineConfig config;
-    config.assetRoot = hbfuzz::kAssets;
-    config.seed = 1234;
-    engine::Engine e(config);
+    engine::Engine e(hbfuzz::engineOn(hbfuzz::kAssets));
     static const bool tagged = engine::TagSetup::install(e.resources()).ok();
     hbfuzz::expect(tagged, "the real tags load");
     engine::input::Input::instance();
