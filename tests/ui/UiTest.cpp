@@ -4,6 +4,7 @@
 #include "EngineFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CancelAction.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/KeyboardMouseInputModule.h"
@@ -269,3 +270,32 @@ TEST_F(UiTest, ScrollViewMovesByNormalisedPositionAndDrag) {
 }
 
 } // namespace
+
+// Escape goes back one step on a screen, with or without a selection: the screen opened last
+// (later in scene order) takes it, and a screen that is switched off takes nothing.
+TEST_F(UiTest, EscapeReachesTheLastOpenScreenWhateverIsSelected) {
+    auto screen = [&](const char* name, const char* said) {
+        engine::SceneObject& o = engine().createObject(name, menu);
+        auto* action = o.addComponent<CancelAction>();
+        action->onCancel.push_back(CallBinding{engine::ObjectRef(menu), "note", engine::Value(std::string(said))});
+        return &o;
+    };
+    screen("Screen", "screen");
+    engine::SceneObject* dialog = screen("Dialog", "dialog");
+    tick();
+    struct Case {
+        bool selection, navigation, dialogOpen;
+        const char* heard;
+    };
+    for (const Case& c : {Case{false, true, true, "dialog"}, Case{false, false, true, "dialog"},
+                          Case{true, false, false, "screen"}, Case{false, true, false, "screen"}}) {
+        probe->calls.clear();
+        events().setSelected(c.selection ? &at("Column/Play") : nullptr);
+        events().sendNavigationEvents = c.navigation;
+        dialog->setActive(c.dialogOpen);
+        Input::instance().tapKey(Key::Escape);
+        tick();
+        EXPECT_EQ(probe->calls, std::vector<std::string>{c.heard})
+            << "selection " << c.selection << ", navigation " << c.navigation << ", dialog " << c.dialogOpen;
+    }
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/ui/CancelAction.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -157,12 +158,18 @@ void EventSystem::submit(bool orDefault) {
 }
 
 void EventSystem::cancel() {
-    if (!sendNavigationEvents) return;
-    SceneObject* sel = selected();
-    if (!sel || !sel->activeInHierarchy()) return;
-    auto comps = sel->components();
-    for (auto& c : comps)
-        if (auto* h = dynamic_cast<CancelHandler*>(c.get())) h->onCancel();
+    bool handled = false;
+    if (SceneObject* sel = selected(); sendNavigationEvents && sel && sel->activeInHierarchy()) {
+        auto comps = sel->components();
+        for (auto& c : comps)
+            if (auto* h = dynamic_cast<CancelHandler*>(c.get())) {
+                h->onCancel();
+                handled = true;
+            }
+    }
+    // Back works with the mouse too, where nothing is selected and navigation is off.
+    if (!handled)
+        if (CancelAction* screen = CancelAction::current()) screen->trigger();
 }
 
 void EventSystem::onStart() {

@@ -44,6 +44,8 @@ public:
     // `orDefault`: with nothing selected, the first selected control (when shown) is
     // selected and pressed; Enter does this, Space (also a jump key) does not.
     void submit(bool orDefault = false);
+    // The selected control's cancel handlers (while navigation is on); when none takes it,
+    // the screen's CancelAction, with or without navigation.
     void cancel();
 
     void onStart() override;
