@@ -8,30 +8,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/FileDescriptor.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
-
-// Owns one file descriptor and closes it on the way out.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    bool valid() const { return fd_ >= 0; }
-    int get() const { return fd_; }
-    // Closes now; 0, or the errno of a failed close (which can report a lost write).
-    int close() {
-        const int fd = std::exchange(fd_, -1);
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
 
 LoadError failure(const fs::path& file, std::string_view step, const fs::path& name, int error) {
     return LoadError{file.string(), "", std::string(step) + " " + name.filename().string() + ": " + std::strerror(error)};

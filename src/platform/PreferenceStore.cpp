@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/FileDescriptor.h"
 #include "engine/Log.h"
 #include "engine/Result.h"
 #include "platform/DataFolder.h"
@@ -28,6 +29,7 @@ using StoredValue = std::variant<int, float, std::string>;
 using StoredValues = std::map<std::string, StoredValue>;
 // Error text for the log ("write preferences.txt.tmp: No space left on device"); ok when empty.
 using IoStatus = engine::Status<std::string>;
+using engine::FileDescriptor;
 
 constexpr std::string_view kMagic = "hivebreak-preferences";
 constexpr int kFormatVersion = 1;
@@ -305,27 +307,6 @@ engine::Result<StoredValues, std::string> parseStoreText(std::string_view text) 
 }
 
 // ---- POSIX file helpers ----------------------------------------------------------------------
-
-// Owns one file descriptor and closes it on the way out.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    bool valid() const { return fd_ >= 0; }
-    int get() const { return fd_; }
-    // Closes now; 0, or the errno of a failed close (which can report a lost write).
-    int close() {
-        const int fd = std::exchange(fd_, -1);
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
 
 std::string failure(std::string_view step, const fs::path& file, int error) {
     return std::string(step) + " " + file.filename().string() + ": " + std::strerror(error);
