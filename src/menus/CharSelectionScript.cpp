@@ -45,7 +45,7 @@ namespace hivebreak {
 
 void CharSelectionScript::describe(engine::ClassBuilder<CharSelectionScript>& c) {
     using S = CharSelectionScript;
-    c.field("debugEmAll", &S::debugEmAll).field("characters", &S::characters);
+    c.field("debugEmAll", &S::debugEmAll).field("characters", &S::characters).field("chooseSound", &S::chooseSound);
     c.method("loadCharPanel", &S::loadCharPanel).method("hideNotSelectedLabels", &S::hideNotSelectedLabelsNamed);
     c.method("saveAndReturnToTitleScreen", &S::saveAndReturnToTitleScreen);
     c.method("Align", &S::Align).method("DoAligment", &S::DoAligment);
@@ -146,6 +146,10 @@ void CharSelectionScript::hideNotSelectedLabels(engine::SceneObject* selected) {
         lastChoosen = selected;
     }
     setLabelAlpha(selected, 1.0f);
+    // Each toggle of the switch calls here, the one turned off first: one sound for the new one.
+    auto* toggle = selected->getComponent<engine::ui::Toggle>();
+    if (toggle && toggle->isOn)
+        if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(chooseSound);
 }
 
 void CharSelectionScript::saveAndReturnToTitleScreen() {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioManager.h"
 #include "engine/ClassInfo.h"
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
@@ -40,6 +41,7 @@ public:
     engine::ObjectRef lastChoosen;     // the panel chosen last in this visit, or none
     engine::Vec2 lastPosition;         // the view's normalised position to restore or store
     bool hasLoaded = false;            // toggle changes are ignored until the panels are set up
+    AudioManager::Clip chooseSound;    // played once when the player turns a panel on
 
     static void describe(engine::ClassBuilder<CharSelectionScript>& c);
 

@@ -4,6 +4,8 @@
 
 #include "MenuHost.h"
 #include "app/MissionLauncher.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
@@ -123,11 +125,14 @@ TEST_F(CharacterSelectionTest, ConfirmingWithoutAChoiceStoresNothingAndBackDrops
 }
 
 TEST_F(CharacterSelectionTest, ChoosingCommandoStoresHimAndTheNextMissionSpawnsHim) {
+    spawn("Prefabs/Audio/AudioManager");
     placeFresh();
     open();
     log.clear();
     click(panel("Commando"));
     EXPECT_EQ(shown(), "Lillith Commando*+");
+    auto& device = static_cast<engine::audio::NullAudioDevice&>(engine::audio::AudioSystem::instance().device());
+    EXPECT_EQ(device.played().size(), 1u) << "one click sound for the switch of two toggles";
     EXPECT_TRUE(log.contains("The toggle group is changing and the selected GO is Commando", engine::LogLevel::Warning));
     EXPECT_TRUE(log.contains("last position(0.00, 0.00)"));
     click("Buttons/Confirm");

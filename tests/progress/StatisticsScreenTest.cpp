@@ -3,6 +3,8 @@
 #include <string>
 
 #include "menus/MenuHost.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/PreferenceStore.h"
@@ -15,6 +17,13 @@ class StatisticsScreenTest : public hbtest::MenuHost {
 protected:
     platform::PreferenceStore& store() { return platform::PreferenceStore::instance(); }
     std::string value(const std::string& row) { return at("Board/Rows/" + row + "/Value").getComponent<engine::ui::Text>()->text; }
+    // How often the unlock sound was asked for.
+    int unlockSounds() {
+        auto& device = static_cast<engine::audio::NullAudioDevice&>(engine::audio::AudioSystem::instance().device());
+        int n = 0;
+        for (const auto& p : device.played()) n += p.clip == "Unlock";
+        return n;
+    }
     std::set<std::string> keys() {
         auto k = store().keys();
         return {k.begin(), k.end()};
@@ -52,17 +61,20 @@ TEST_F(StatisticsScreenTest, AnUnknownStatisticIsZeroWithAWarning) {
 }
 
 TEST_F(StatisticsScreenTest, TheFifthPressOfTheTitleUnlocksAndBlinksTheStar) {
+    spawn("Prefabs/Audio/AudioManager");
     place("Prefabs/Menus/Statistics");
     open();
     const std::set<std::string> before = keys();
     for (int i = 1; i <= 4; ++i) click("Title");
     EXPECT_EQ(keys(), before) << "four presses do nothing";
+    EXPECT_EQ(unlockSounds(), 0);
     EXPECT_TRUE(log.contains("Increasing unlock counter 4", engine::LogLevel::Warning));
     auto* star = at("Title/Star").getComponent<engine::ui::Image>();
     EXPECT_TRUE(star->enabled());
 
     click("Title");
     EXPECT_TRUE(log.contains("Increasing unlock counter 5", engine::LogLevel::Warning));
+    EXPECT_EQ(unlockSounds(), 1);
     std::set<std::string> expected = before;
     for (const char* world : {"Mayan/", "Desert/", "Skycraper/", "Space/"}) {
         for (int n = 0; n <= 15; ++n) {
