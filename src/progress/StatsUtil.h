@@ -1,4 +1,5 @@
 #pragma once
+#include "progress/Statistic.h"
 
 namespace hivebreak {
 
@@ -17,6 +18,9 @@ public:
     static void addDeath();
     static void addEnemyKills(int numberOfKills);
     static void addUsedDeployment();
+    // The stored value of the statistic (0 when missing); 0 and a warning for a value that is
+    // none of the four.
+    static int getStat(Statistic stat);
 };
 
 } // namespace hivebreak
