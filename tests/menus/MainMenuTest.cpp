@@ -4,6 +4,7 @@
 #include "audio/AudioManager.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Text.h"
+#include "flow/LoadingScreen.h"
 #include "menus/MainMenuFixture.h"
 #include "platform/GamepadInput.h"
 #include "progress/DeploymentUtil.h"
@@ -94,16 +95,29 @@ TEST_F(MainMenuTest, ThePadsSouthButtonGoesOnAndItsBackButtonAsksToQuit) {
 
 // Mouse only: every button of the main menu, on a fresh menu each.
 TEST_F(MainMenuTest, EachButtonLeadsWhereItShould) {
-    const std::pair<const char*, int> toScenes[] = {
-        {"Play", Scenes::SectorSelection}, {"Endless", Scenes::EndlessSectorSelection},
-        {"Credits", Scenes::CreditsScene}, {"Story", 13}};
-    for (const auto& [button, scene] : toScenes) {
+    // A bare loading overlay, kept across scenes as the start-up scene's is.
+    auto overlay = templateFrom(R"({"name": "Overlay", "components": [{"type": "Canvas"}, {"type": "CanvasGroup"},
+        {"type": "LoadingScreen"}]})");
+    ASSERT_TRUE(overlay);
+    engine().instantiate(*overlay);
+    const struct { const char* button; int scene; bool throughOverlay; } toScenes[] = {
+        {"Play", Scenes::SectorSelection, true}, {"Endless", Scenes::EndlessSectorSelection, true},
+        {"Credits", Scenes::CreditsScene, true}, {"Story", 13, false}};
+    for (const auto& [button, scene, throughOverlay] : toScenes) {
         openMenuScene();
         toMenu();
         click(kButtons + std::string(button));
-        // Through the overlay: ready, then half a second, then the new scene (1.5 s and the load).
-        EXPECT_TRUE(untilScene(scene, 90)) << button << " reached " << engine().activeScene().buildIndex();
-        for (int i = 0; i < 300 && engine().scenes().isLoading(); ++i) tick(); // where the stand-ins go on to
+        if (throughOverlay) {
+            EXPECT_TRUE(hivebreak::LoadingScreen::instance()->isShowing()) << button;
+            seconds(0.4f);
+            EXPECT_EQ(engine().activeScene().buildIndex(), Scenes::MainMenu) << button << ": the overlay holds it";
+            EXPECT_TRUE(untilScene(scene, 60)) << button << " reached " << engine().activeScene().buildIndex();
+        } else {
+            EXPECT_EQ(engine().activeScene().buildIndex(), scene) << button << ": at once";
+        }
+        // Where the stand-ins go on to, and the overlay's last second.
+        for (int i = 0; i < 300 && (engine().scenes().isLoading() || hivebreak::LoadingScreen::instance()->isShowing()); ++i)
+            tick();
     }
     EXPECT_EQ(engine().scenes().table().at(13).name, "Story");
 
