@@ -22,7 +22,10 @@ bool TitleScreen::anyButtonPressed() {
     using engine::input::Key;
     using engine::input::MouseButton;
     const engine::input::Input& input = engine::input::Input::instance();
-    if (input.keyboard().anyPressed() && !input.keyboard().pressed(Key::Escape)) return true;
+    // Escape asks to quit; F11 (full screen) and F12 (a screenshot) are the window's, not the game's.
+    const auto& keys = input.keyboard();
+    if (keys.anyPressed() && !keys.pressed(Key::Escape) && !keys.pressed(Key::F11) && !keys.pressed(Key::F12))
+        return true;
     const auto& mouse = input.mouse();
     if (mouse.pressed(MouseButton::Left) || mouse.pressed(MouseButton::Right) || mouse.pressed(MouseButton::Middle))
         return true;

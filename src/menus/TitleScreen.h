@@ -5,10 +5,10 @@
 
 namespace hivebreak {
 
-// The title: waits for any button (a key other than Escape, a mouse click, a tap, a pad's face
-// or start button other than back) and then opens the main menu screen. Escape and the pad's
-// back button are left to the title's CancelAction (the quit question); nothing goes on while
-// that question is open, nor in the frame it closes.
+// The title: waits for any button (a key other than Escape, F11 and F12, a mouse click, a tap,
+// a pad's face or start button other than back) and then opens the main menu screen. Escape
+// and the pad's back button are left to the title's CancelAction (the quit question); nothing
+// goes on while that question is open, nor in the frame it closes.
 class TitleScreen : public engine::Component {
 public:
     engine::ObjectRef menu;       // the MenuScreen opened by any button

@@ -61,6 +61,7 @@ TEST_F(MainMenuTest, TheTitleWaitsForAnyButtonAndThenShowsTheMenu) {
     };
     for (const auto& [what, press] : presses) {
         openMenuScene();
+        key(Key::F12); // the window's screenshot key does not count
         seconds(2.0f);
         EXPECT_TRUE(shown("Menu/Screens/Title")) << what;
         EXPECT_FALSE(shown(kMain)) << what << ": nothing goes on by itself";
