@@ -70,7 +70,7 @@ TEST_F(MapLoadingTest, ALevelThatDoesNotLoadIsNotedForTheMenuAndNoArenaIsBuilt) 
         EXPECT_EQ(line.rfind("Level " + engine::quote(name) + " did not load: ", 0), 0u) << line;
         EXPECT_NE(line.find(says), std::string::npos) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos) << "one line";
-        EXPECT_FALSE(engine().findWithTag("Map"));
+        EXPECT_FALSE(engine().findComponent<hivebreak::ChallengeManager>()) << "no mission level";
         EXPECT_EQ(hivebreak::LevelSelectionScript::instance()->levelNotLoaded, name);
         clearScene();
     }

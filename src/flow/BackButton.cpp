@@ -1,0 +1,27 @@
+#include "flow/BackButton.h"
+
+#include "engine/Engine.h"
+#include "flow/LoadingScreen.h"
+
+namespace hivebreak {
+
+HB_COMPONENT(BackButton);
+
+void BackButton::describe(engine::ClassBuilder<BackButton>& c) {
+    c.field("targetScene", &BackButton::targetScene);
+    c.method("goBackToScene", &BackButton::goBackToScene)
+        .method("TargetMayan", &BackButton::TargetMayan)
+        .method("TargetDesert", &BackButton::TargetDesert)
+        .method("TargetCity", &BackButton::TargetCity)
+        .method("TargetSpace", &BackButton::TargetSpace)
+        .method("Credits", &BackButton::Credits);
+}
+
+void BackButton::goBackToScene() {
+    engine::Engine::instance().time().setTimeScale(1.0f);
+    auto op = Scenes::loadAsync(static_cast<int>(targetScene));
+    if (!op) return;
+    if (LoadingScreen* overlay = LoadingScreen::instance()) overlay->waitForLevelLoading(op);
+}
+
+} // namespace hivebreak
