@@ -6,12 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/LevelSelectionScript.h"
 #include "flow/Scenes.h"
 #include "menus/LevelDescription.h"
 #include "menus/SwitchSectorScript.h"
 #include "mission/ChallengeManager.h"
+#include "platform/GamepadInput.h"
 #include "platform/PreferenceStore.h"
 #include "progress/CheckLevelUnlock.h"
 
@@ -77,7 +79,7 @@ TEST_F(WorldSelectionTest, TheWorldCarouselWrapsBothWaysAndShowsLockedWorldsLock
     seconds(3.0f); // a letter a frame at least
     EXPECT_EQ(shownPicture(), "Sprites/Menus/Sectors/Locked");
     EXPECT_EQ(textAt("Carousel/Title"), "Locked");
-    EXPECT_EQ(textAt("Carousel/Description"), "Clear the missions of the world before to open this one.");
+    EXPECT_EQ(textAt("Carousel/Description"), "Clear the missions of the previous world to open this one.");
     click("Carousel/Enter");
     ticks(30);
     EXPECT_EQ(engine().activeScene().buildIndex(), Scenes::SectorSelection) << "a locked world does not open";
@@ -222,6 +224,59 @@ TEST_F(WorldSelectionTest, TheKeyboardAloneReachesAMission) {
     in.tapKey(Key::Enter);
     seconds(0.8f);
     in.tapKey(Key::Enter);
+    ASSERT_TRUE(waitForScene(Scenes::GameScene));
+    EXPECT_EQ(LevelSelectionScript::instance()->levelName, "Mayan/00");
+}
+
+// A pad alone: south enters the world and picks the first mission, east backs out of the
+// brief, south again starts it.
+TEST_F(WorldSelectionTest, APadAloneReachesAMission) {
+    auto& pads = platform::GamepadInput::instance();
+    const auto pad = pads.attachVirtualPad("Test pad");
+    auto press = [&](platform::PadButton b) {
+        pads.setVirtualButton(pad, b, true);
+        tick();
+        pads.setVirtualButton(pad, b, false);
+        tick();
+    };
+    open(Scenes::SectorSelection);
+    press(platform::PadButton::Action1);
+    ASSERT_TRUE(waitForScene(Scenes::MayanSelection));
+    ticks(2);
+    press(platform::PadButton::Action1);
+    seconds(0.7f);
+    EXPECT_EQ(events().selected(), &at("Selection/BriefPanel/Buttons/Start"));
+    press(platform::PadButton::Action2);
+    seconds(0.7f);
+    EXPECT_FALSE(at("Selection/BriefPanel").activeSelf()) << "east closes the brief";
+    EXPECT_EQ(events().selected(), &at("Selection/Menu/Missions/Mission00")) << "back on the mission it came from";
+    press(platform::PadButton::Action1);
+    seconds(0.7f);
+    press(platform::PadButton::Action1);
+    ASSERT_TRUE(waitForScene(Scenes::GameScene));
+    EXPECT_EQ(LevelSelectionScript::instance()->levelName, "Mayan/00");
+}
+
+// The mouse alone: a click on Enter, on the first mission, on Start.
+TEST_F(WorldSelectionTest, TheMouseAloneReachesAMission) {
+    auto& in = engine::input::Input::instance();
+    auto clickOn = [&](const std::string& path) {
+        in.moveMouse(at(path).getComponent<engine::ui::RectTransform>()->screenRect().center());
+        tick();
+        in.pressMouse(engine::input::MouseButton::Left);
+        tick();
+        in.releaseMouse(engine::input::MouseButton::Left);
+        tick();
+    };
+    open(Scenes::SectorSelection);
+    clickOn("Carousel/Enter");
+    ASSERT_TRUE(waitForScene(Scenes::MayanSelection));
+    ticks(2);
+    clickOn("Selection/Menu/Missions/Mission02");
+    EXPECT_FALSE(at("Selection/BriefPanel").activeSelf()) << "a locked mission takes no click";
+    clickOn("Selection/Menu/Missions/Mission00");
+    seconds(0.7f);
+    clickOn("Selection/BriefPanel/Buttons/Start");
     ASSERT_TRUE(waitForScene(Scenes::GameScene));
     EXPECT_EQ(LevelSelectionScript::instance()->levelName, "Mayan/00");
 }
