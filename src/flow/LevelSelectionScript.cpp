@@ -76,6 +76,9 @@ void LevelSelectionScript::onStart() {
 
 void LevelSelectionScript::levelLoaded(engine::Scene& scene) {
     engine::Log::warning("Loading level selectiion script!");
+    // A brief's step still pending from the list we left must not act on this scene.
+    stopAllSequences();
+    pressedButton_ = nullptr;
     bindToScene(scene);
 }
 
@@ -84,9 +87,6 @@ void LevelSelectionScript::bindToScene(engine::Scene& scene) {
     const bool isWorldSelection = index == Scenes::MayanSelection || index == Scenes::DesertSelection ||
                                   index == Scenes::SkycraperSelection || index == Scenes::SpaceSelection;
     if (!isWorldSelection) return;
-    // A brief of the previous list must not come in over this one.
-    stopAllSequences();
-    pressedButton_ = nullptr;
     if (engine::ui::Text* text = FindBriefMessage()) missionBrief = text;
     if (engine::ui::Text* text = findText("BriefTitle")) missionTitle = text;
     if (engine::ui::Text* text = findText("BriefRule")) missionRule = text;

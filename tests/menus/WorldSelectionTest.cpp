@@ -16,6 +16,7 @@
 #include "platform/GamepadInput.h"
 #include "platform/PreferenceStore.h"
 #include "progress/CheckLevelUnlock.h"
+#include "progress/UnlockArea.h"
 
 namespace {
 
@@ -281,6 +282,25 @@ TEST_F(WorldSelectionTest, TheMouseAloneReachesAMission) {
     EXPECT_EQ(LevelSelectionScript::instance()->levelName, "Mayan/00");
 }
 
+// A finger alone: taps on Enter, on the first mission and on Start.
+TEST_F(WorldSelectionTest, TouchAloneReachesAMission) {
+    auto& in = engine::input::Input::instance();
+    auto tap = [&](const std::string& path) {
+        in.touchDown(3, at(path).getComponent<engine::ui::RectTransform>()->screenRect().center());
+        tick();
+        in.touchUp(3);
+        ticks(2);
+    };
+    open(Scenes::SectorSelection);
+    tap("Carousel/Enter");
+    ASSERT_TRUE(waitForScene(Scenes::MayanSelection));
+    ticks(2);
+    tap("Selection/Menu/Missions/Mission00");
+    seconds(0.7f);
+    tap("Selection/BriefPanel/Buttons/Start");
+    EXPECT_TRUE(waitForScene(Scenes::GameScene));
+}
+
 // Every mission button says what its level's manager will ask of the player.
 TEST_F(WorldSelectionTest, EveryMissionButtonMatchesItsLevel) {
     open(Scenes::MayanSelection);
@@ -330,6 +350,19 @@ TEST_F(WorldSelectionTest, CheckLevelUnlockFollowsTheStoredFlag) {
             EXPECT_TRUE(store().hasKey("Test/07"));
             EXPECT_EQ(store().getInt("Test/07", 9), 0);
         }
+    }
+}
+
+// UnlockArea: pressable exactly when the store holds 1, whatever the button was.
+TEST_F(WorldSelectionTest, UnlockAreaOpensOnlyOnOne) {
+    auto t = templateFrom(R"({"components": [{"type": "RectTransform"}, {"type": "Button"},
+                            {"type": "UnlockArea", "levelNeededToUnlock": "Test/03"}]})");
+    ASSERT_TRUE(t);
+    for (int stored : {-1, 0, 1, 2}) {
+        SCOPED_TRACE(stored);
+        store().deleteKey("Test/03");
+        if (stored >= 0) store().setInt("Test/03", stored);
+        EXPECT_EQ(engine().instantiate(*t).getComponent<engine::ui::Button>()->interactable, stored == 1);
     }
 }
 
