@@ -65,6 +65,18 @@ protected:
     engine::ui::EventSystem& events() { return *engine::ui::EventSystem::current(); }
 };
 
+TEST_F(WorldSelectionTest, EveryWorldSceneOpensWithoutErrorsWithAControlSelected) {
+    for (int scene : {Scenes::SectorSelection, Scenes::MayanSelection, Scenes::SkycraperSelection, Scenes::DesertSelection,
+                      Scenes::SpaceSelection, Scenes::EndlessSectorSelection}) {
+        SCOPED_TRACE(scene);
+        open(scene);
+        seconds(1.0f);
+        ASSERT_NE(events().selected(), nullptr) << "the keyboard and the pad have a place to start";
+        EXPECT_TRUE(events().selected()->getComponent<engine::ui::Button>()->isInteractable());
+    }
+    for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
 TEST_F(WorldSelectionTest, TheWorldCarouselWrapsBothWaysAndShowsLockedWorldsLocked) {
     open(Scenes::SectorSelection);
     SwitchSectorScript& c = carousel();
