@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/ClassInfo.h"
+#include "engine/Component.h"
+
+namespace hivebreak {
+
+// On the brief panel's two buttons: accept loads the chosen mission, cancel returns to the
+// list. At creation it adds `respond` to its own button's clicks.
+class LevelSelectionUIHelper : public engine::Component {
+public:
+    bool isAccept = false;
+
+    static void describe(engine::ClassBuilder<LevelSelectionUIHelper>& c);
+    // What the button does, on the live chooser.
+    void respond();
+
+    void onCreate() override;
+};
+
+} // namespace hivebreak
