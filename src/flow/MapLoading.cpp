@@ -1,5 +1,8 @@
 #include "flow/MapLoading.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/AssetPath.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -29,6 +32,15 @@ engine::Result<std::shared_ptr<engine::Template>> MapLoading::loadLevel(const st
     if (path.empty())
         return engine::LoadError{"Prefabs/Levels", "", "refused level name " + engine::quote(levelName) + ": " + why};
     return engine::Engine::instance().resources().load<engine::Template>(path);
+}
+
+bool MapLoading::isBuilt(const std::string& levelName) {
+    std::string why;
+    const std::string path = levelPath(levelName, why);
+    if (path.empty()) return false;
+    auto file = engine::Engine::instance().resources().fileFor(path, ".json");
+    std::error_code ec;
+    return file.ok() && std::filesystem::is_regular_file(file.value(), ec);
 }
 
 void MapLoading::onCreate() {

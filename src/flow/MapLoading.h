@@ -27,6 +27,9 @@ public:
     // The template of a level name, loaded now or from the cache; the loader's error (or the
     // refusal of a name that could leave the levels folder) names the file and the reason.
     static engine::Result<std::shared_ptr<engine::Template>> loadLevel(const std::string& levelName);
+    // True when the level's file is there (a mission of a later world may be planned before
+    // it is built); nothing is loaded.
+    static bool isBuilt(const std::string& levelName);
 
     void onCreate() override;
 };

@@ -1,13 +1,13 @@
 #include "menus/SwitchSectorScript.h"
 
 #include <array>
-#include <filesystem>
 #include <string_view>
 #include <utility>
 
 #include "engine/Engine.h"
 #include "flow/AutoText.h"
 #include "flow/LevelSelectionScript.h"
+#include "flow/MapLoading.h"
 #include "flow/LoadingScreen.h"
 #include "flow/Scenes.h"
 #include "mission/LocalizedMissionBrief.h"
@@ -75,10 +75,7 @@ bool SwitchSectorScript::isUnlocked(int sector) const {
 
 bool SwitchSectorScript::hasMissions(int sector) const {
     const std::string* level = at(isEndlessSelection ? endlessLevels : firstLevels, sector);
-    if (!level) return true;
-    auto file = engine::Engine::instance().resources().fileFor("Prefabs/Levels/" + *level, ".json");
-    std::error_code ec;
-    return file.ok() && std::filesystem::exists(file.value(), ec);
+    return !level || MapLoading::isBuilt(*level);
 }
 
 void SwitchSectorScript::MoveIndex(int val) {

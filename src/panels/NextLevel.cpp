@@ -2,6 +2,7 @@
 
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "flow/LevelSelectionScript.h"
+#include "flow/MapLoading.h"
 #include "flow/Scenes.h"
 #include "mission/ChallengeManager.h"
 #include "panels/PanelActions.h"
@@ -20,7 +21,10 @@ void NextLevel::describe(engine::ClassBuilder<NextLevel>& c) { c.method("setNext
 void NextLevel::onCreate() {
     manager = ChallengeManager::find();
     chooser = LevelSelectionScript::instance();
-    if (const ChallengeManager* m = manager.get(); m && m->levelsToUnlock.empty()) leaveRow();
+    // No next mission, or one planned but not built yet: nothing to lead on to.
+    if (const ChallengeManager* m = manager.get();
+        m && (m->levelsToUnlock.empty() || !MapLoading::isBuilt(m->levelsToUnlock.front())))
+        leaveRow();
 }
 
 void NextLevel::onFrame() {

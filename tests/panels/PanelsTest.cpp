@@ -194,13 +194,20 @@ TEST_F(PanelsTest, EndButtonsByResult) {
     }
 }
 
-TEST_F(PanelsTest, NoNextMissionWithoutOneToUnlock) {
-    placeInterface();
-    tick();
-    engine::SceneObject* panel = endMission(Result::cleared, 0.0f);
-    seconds(0.6f);
-    EXPECT_FALSE(panel->find("ButtonsPanel/NextLevel")->activeSelf());
-    EXPECT_FLOAT_EQ(panel->find("ButtonsPanel")->getComponent<engine::ui::HorizontalLayoutGroup>()->spacing, 120.0f);
+// Nothing to lead on to: no mission to unlock, or one the campaign plans but nobody has built.
+TEST_F(PanelsTest, NoNextMissionWithoutOneToUnlockOrToPlay) {
+    for (const std::vector<std::string>& next : {std::vector<std::string>{}, std::vector<std::string>{"Mayan/99"}}) {
+        SCOPED_TRACE(next.empty() ? "none" : next.front());
+        manager->levelsToUnlock = next;
+        engine::SceneObject& ui = placeInterface();
+        tick();
+        engine::SceneObject* panel = endMission(Result::cleared, 0.0f);
+        seconds(0.6f);
+        EXPECT_FALSE(panel->find("ButtonsPanel/NextLevel")->activeSelf());
+        EXPECT_FLOAT_EQ(panel->find("ButtonsPanel")->getComponent<engine::ui::HorizontalLayoutGroup>()->spacing, 120.0f);
+        ui.remove();
+        tick();
+    }
 }
 
 class EndlessPanelTest : public PanelsTest {

@@ -41,7 +41,7 @@ struct RecordedRun {
     const char* script;
     bool cleared;
     const char* opens;  // the level a win leaves open (a defeat must not)
-    const char* weapon; // a weapon unlocked by the win, or nullptr
+    const char* item;   // a weapon or mode unlocked by the win (passed on its panel), or nullptr
     friend void PrintTo(const RecordedRun& r, std::ostream* os) { *os << r.level; }
 };
 
@@ -71,8 +71,8 @@ TEST_P(RecordedJungleRun, EndsWithItsResultUnlocksAndStatistics) {
         EXPECT_FALSE(prefs.hasKey(c.opens)) << "a defeat opens nothing";
         EXPECT_EQ(prefs.getInt(hivebreak::StatsUtil::deaths), 1);
     }
-    if (c.weapon) {
-        EXPECT_EQ(prefs.getInt(c.weapon), 1);
+    if (c.item) {
+        EXPECT_EQ(prefs.getInt(c.item), 1);
     }
 }
 
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Jungle, RecordedJungleRun,
                          ::testing::Values(RecordedRun{"Mayan/00", "Mayan00.txt", true, "Mayan/01", nullptr},
                                            RecordedRun{"Mayan/01", "Mayan01.txt", false, "Mayan/02", nullptr},
                                            RecordedRun{"Mayan/02", "Mayan02.txt", true, "Mayan/03", "Machinegun"},
-                                           RecordedRun{"Mayan/03", "Mayan03.txt", true, "Mayan/04", nullptr}),
+                                           RecordedRun{"Mayan/03", "Mayan03.txt", true, "Mayan/04", "MayanEndless"}),
                          [](const auto& info) { return std::string(info.param.script).substr(0, 7); });
 
 } // namespace
