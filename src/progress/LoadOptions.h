@@ -29,10 +29,15 @@ public:
     void MuteMusic(bool mute);
     // True: sound effects at volume 1; false: 0.
     void MuteSFX(bool mute);
-    // Deletes every key and recreates the first-start defaults.
+    // Deletes every key and recreates the first-start defaults (the shipped controls too); the
+    // screen then shows them.
     void EraseData();
+    // Sets the six properties, and the toggles named "ScreenshakeToggle", "MusicToggle",
+    // "SoundFXToggle", "MoonwalkToggle", "ScanLinesToggle" and "EveryPlayToggle" (those active),
+    // from the store, without calling the toggles' bindings; a value other than 1 or 0 is skipped.
+    void showStored();
 
-    // Sets the screen-shake, music, sound and moonwalk toggles from the store.
+    // Shows the stored options (showStored).
     void onStart() override;
 
 private:
