@@ -117,6 +117,9 @@ TEST_F(OptionsScreen, ARebindWaitsForTheNextKeyMarksASharedKeyAndResetRestoresTh
     tap(Key::Escape);
     EXPECT_FALSE(at("RebindWait").activeSelf()) << "Escape cancels the wait";
     EXPECT_TRUE(options->activeSelf()) << "and does not leave the screen";
+    click("Controls/FireKey");
+    click("RebindWait");
+    EXPECT_FALSE(at("RebindWait").activeSelf()) << "a tap on the notice cancels too";
     EXPECT_EQ(pads.bindings(), platform::InputBindings::defaults());
 
     // Fire on Up, which also jumps: both rows say so, and a note tells why.
