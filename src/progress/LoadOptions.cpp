@@ -7,12 +7,14 @@
 #include "platform/PreferenceStore.h"
 #include "progress/DeploymentUtil.h"
 #include "progress/Settings.h"
+#include "services/RunningPlatform.h"
 
 namespace hivebreak {
 
 HB_COMPONENT(LoadOptions);
 
 void LoadOptions::describe(engine::ClassBuilder<LoadOptions>& c) {
+    c.field("recordingToggle", &LoadOptions::recordingToggle).field("desktopOnly", &LoadOptions::desktopOnly);
     c.method("setShake", &LoadOptions::setShake)
         .method("setMusic", &LoadOptions::setMusic)
         .method("setSfx", &LoadOptions::setSfx)
@@ -26,7 +28,13 @@ void LoadOptions::describe(engine::ClassBuilder<LoadOptions>& c) {
         .method("showStored", &LoadOptions::showStored);
 }
 
-void LoadOptions::onStart() { showStored(); }
+void LoadOptions::onStart() {
+    const bool phone = RunningPlatform::isMobile();
+    if (engine::SceneObject* o = recordingToggle.get()) o->setActive(phone);
+    for (const engine::ObjectRef& ref : desktopOnly)
+        if (engine::SceneObject* o = ref.get()) o->setActive(!phone);
+    showStored();
+}
 
 void LoadOptions::showStored() {
     platform::PreferenceStore& store = platform::PreferenceStore::instance();

@@ -18,6 +18,7 @@
 #include "platform/GamepadInput.h"
 #include "platform/Localizer.h"
 #include "progress/Settings.h"
+#include "services/RunningPlatform.h"
 
 namespace {
 
@@ -107,6 +108,21 @@ TEST_F(OptionsScreen, EachToggleAppliesAndStoresAtOnceAndTheScreenShowsTheStore)
     EXPECT_EQ(music->volume(), 1.0f);
     EXPECT_FALSE(music->isPaused());
     EXPECT_FALSE(log.contains("no component on", engine::LogLevel::Error));
+}
+
+TEST_F(OptionsScreen, APhoneShowsScreenRecordingAndNoWindowControls) {
+    hivebreak::RunningPlatform::Override phone(hivebreak::RunningPlatform::OS::Android);
+    open();
+    EXPECT_TRUE(at("Game/EveryPlayToggle").activeSelf());
+    EXPECT_FALSE(at("Game/FullScreenToggle").activeSelf());
+    EXPECT_FALSE(at("Game/ScaleButton").activeSelf());
+    click("Game/EveryPlayToggle");
+    EXPECT_EQ(store().getInt("EveryPlay"), 0);
+    // The column closes up: the language row sits right below the recording row.
+    tick();
+    engine::Rect recording = at("Game/EveryPlayToggle").getComponent<engine::ui::RectTransform>()->screenRect();
+    engine::Rect language = at("Game/LanguageButton").getComponent<engine::ui::RectTransform>()->screenRect();
+    EXPECT_NEAR(language.yMax(), recording.y - 4.0f, 0.5f);
 }
 
 TEST_F(OptionsScreen, ARebindWaitsForTheNextKeyMarksASharedKeyAndResetRestoresTheShippedKeys) {
