@@ -8,6 +8,8 @@
 namespace app {
 
 InputScriptPlayer::InputScriptPlayer(InputScript script) : script_(std::move(script)) {
+    // A script names the shipped controls: it plays the same on any player's rebound keys.
+    platform::GamepadInput::instance().setBindings(platform::InputBindings::defaults());
     // Scripted input is applied at the start of the next frame, so frame 0's steps go in now.
     queueFrame(engine::Engine::instance().time().frameCount());
 }

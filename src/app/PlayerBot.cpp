@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "platform/GamepadInput.h"
 #include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 
@@ -61,7 +62,10 @@ Target nearestCapsule(const std::vector<engine::SceneObject*>& capsules, engine:
 
 PlayerBot::PlayerBot(std::uint64_t seed)
     : state_(seed * 0x9E3779B97F4A7C15ull + 1), ground_(engine::Layers::table().mask({"Ground"})),
-      foresight_(ground_) {}
+      foresight_(ground_) {
+    // The bot presses the shipped keys, whatever the player rebound.
+    platform::GamepadInput::instance().setBindings(platform::InputBindings::defaults());
+}
 
 float PlayerBot::chance() {
     state_ ^= state_ << 13;

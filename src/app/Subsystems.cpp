@@ -10,6 +10,8 @@
 #include "engine/physics/PhysicsSetup.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/render/Renderer.h"
+#include "controls/ControlBindings.h"
+#include "menus/WindowOptions.h"
 #include "platform/GamepadInput.h"
 
 namespace app {
@@ -53,14 +55,22 @@ engine::Result<engine::render::Renderer*, std::string> Subsystems::install(engin
                                                                            const std::filesystem::path& dataDir) {
     // Input first: every later system and hook sees this frame's keys.
     engine::input::Input::instance();
-    platform::GamepadInput::instance();
+    // The player's own keys and buttons from the first frame on.
+    platform::GamepadInput::instance().setBindings(hivebreak::ControlBindings::stored());
 
-    engine::render::WindowSettings window;
-    window.scale = options.scale.value_or(0);
-    window.fullscreen = options.fullscreen;
+    // The window as the player left it, unless the command line asks otherwise.
+    engine::render::WindowSettings asked;
+    asked.scale = options.scale.value_or(0);
+    asked.fullscreen = options.fullscreen;
+    engine::render::WindowSettings window =
+        hivebreak::WindowOptions::stored(asked, options.fullscreen, options.scale.has_value());
     auto renderer = options.headless ? engine::render::RenderSetup::installHeadless(engine)
                                      : engine::render::RenderSetup::installWindow(engine, window);
     if (!renderer) return renderer.error();
+    if (options.headless) { // no window: remembered for the options screen and the tests
+        renderer.value()->setFullscreen(window.fullscreen);
+        if (window.scale > 0) renderer.value()->setWindowScale(window.scale);
+    }
     // A run that only simulates keeps the renderer for pictures asked for, not every frame.
     if (options.noRender) renderer.value()->setDrawEachFrame(false);
     wireInput(*renderer.value(), dataDir, options.headless);

@@ -68,17 +68,17 @@ void PlayerController::gamepadInput() {
         return;
     }
     const platform::GamepadDevice& device = platform::GamepadInput::instance().activeDevice();
-    if (device.pressed(platform::PadButton::Menu) && !startedThisFrame_) setPause();
+    if (device.actionPressed(platform::GameAction::Pause) && !startedThisFrame_) setPause();
 
-    if (device.held(platform::PadDirection::Right)) {
+    if (device.actionHeld(platform::GameAction::RunRight)) {
         if (unlockMove()) playerScript->MoveRight();
-    } else if (device.held(platform::PadDirection::Left)) {
+    } else if (device.actionHeld(platform::GameAction::RunLeft)) {
         if (unlockMove()) playerScript->MoveLeft();
     } else if (device.name() != "None") {
         playerScript->StayIdle();
     }
 
-    if (device.pressed(platform::PadButton::Action1)) {
+    if (device.actionPressed(platform::GameAction::Jump)) {
         if (manager->canJump) {
             playerScript->jump = true;
         } else if (tutorial && tutorial->currentState == Tutorial::TutorialState::JUMP &&

@@ -17,6 +17,16 @@ bool GamepadDevice::setButton(PadButton b, bool down) {
     return down;
 }
 
+bool GamepadDevice::setRawButton(int button, bool down) {
+    if (!valid(button)) return false;
+    auto i = static_cast<std::size_t>(button);
+    if (rawHeld_[i] == down) return false;
+    rawHeld_[i] = down;
+    if (down) rawPressed_[i] = true;
+    else rawReleased_[i] = true;
+    return down;
+}
+
 bool GamepadDevice::setDirection(PadDirection d, bool down) {
     std::size_t i = idx(d);
     if (directions_[i] == down) return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Vec2.h"
+#include "platform/InputBindings.h"
 
 namespace platform {
 
@@ -37,13 +38,29 @@ public:
     bool anyButtonPressed() const;
     // The left stick, each axis -1..1 (y up), after the dead zone.
     engine::Vec2 stick() const { return stick_; }
+    // A mission action through the bindings (GamepadInput::bindings()), for this frame.
+    bool actionHeld(GameAction a) const { return actionHeld_[idx(a)]; }
+    bool actionPressed(GameAction a) const { return actionPressed_[idx(a)]; }
+    bool actionReleased(GameAction a) const { return actionReleased_[idx(a)]; }
+    // A pad button by SDL's numbering (0..kPadButtonSlots-1): held, or pressed this frame.
+    bool rawHeld(int button) const { return valid(button) && rawHeld_[static_cast<std::size_t>(button)]; }
+    bool rawPressed(int button) const { return valid(button) && rawPressed_[static_cast<std::size_t>(button)]; }
+    bool rawReleased(int button) const { return valid(button) && rawReleased_[static_cast<std::size_t>(button)]; }
 
     // Gamepad input only: a new frame (forgets this frame's presses and releases).
-    void beginFrame() { pressed_ = {}; released_ = {}; }
+    void beginFrame() { pressed_ = {}; released_ = {}; rawPressed_ = {}; rawReleased_ = {}; }
     // Gamepad input only: state changes; true when the change counts as using the device.
     bool setButton(PadButton b, bool down);
     bool setDirection(PadDirection d, bool down);
     void setStick(engine::Vec2 s) { stick_ = s; }
+    // Gamepad input only: a pad button by SDL's numbering; true when it went down.
+    bool setRawButton(int button, bool down);
+    // Gamepad input only: the whole frame state of a mission action.
+    void setActionFrame(GameAction a, bool held, bool pressed, bool released) {
+        actionHeld_[idx(a)] = held;
+        actionPressed_[idx(a)] = pressed;
+        actionReleased_[idx(a)] = released;
+    }
     // Gamepad input only: the whole frame state of a button at once (the keyboard device).
     void setButtonFrame(PadButton b, bool held, bool pressed, bool released) {
         held_[idx(b)] = held;
@@ -55,12 +72,15 @@ public:
 
 private:
     template <typename E> static std::size_t idx(E e) { return static_cast<std::size_t>(e); }
+    static bool valid(int button) { return button >= 0 && button < kPadButtonSlots; }
 
     std::int64_t id_;
     std::string name_;
     std::array<bool, kPadButtonCount> held_{}, pressed_{}, released_{};
     std::array<bool, 4> directions_{};
     engine::Vec2 stick_;
+    std::array<bool, kPadButtonSlots> rawHeld_{}, rawPressed_{}, rawReleased_{};
+    std::array<bool, kGameActionCount> actionHeld_{}, actionPressed_{}, actionReleased_{};
 };
 
 } // namespace platform

@@ -55,6 +55,38 @@ std::optional<PadButton> buttonOf(Uint8 sdlButton) {
     }
 }
 
+// The pad button of the shipped layout behind a device button or direction.
+int sdlButtonOf(PadButton b) {
+    switch (b) {
+    case PadButton::Action1: return SDL_CONTROLLER_BUTTON_A;
+    case PadButton::Action2: return SDL_CONTROLLER_BUTTON_B;
+    case PadButton::Action3: return SDL_CONTROLLER_BUTTON_X;
+    case PadButton::Action4: return SDL_CONTROLLER_BUTTON_Y;
+    case PadButton::Menu: return SDL_CONTROLLER_BUTTON_START;
+    }
+    return -1;
+}
+
+int sdlButtonOf(PadDirection d) {
+    switch (d) {
+    case PadDirection::Left: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    case PadDirection::Right: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    case PadDirection::Up: return SDL_CONTROLLER_BUTTON_DPAD_UP;
+    case PadDirection::Down: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    }
+    return -1;
+}
+
+// Several keys may share an action: it goes down with the first and up with the last.
+struct Combined { bool held, pressed, released; };
+Combined combine(bool held, bool anyPressed, bool wasHeld) {
+    bool isPressed = anyPressed && !wasHeld;
+    bool isReleased = (wasHeld && !held) || (isPressed && !held); // the latter: a tap between frames
+    return {held, isPressed, isReleased};
+}
+
+bool isRun(GameAction a) { return a == GameAction::RunLeft || a == GameAction::RunRight; }
+
 std::optional<PadDirection> directionOf(Uint8 sdlButton) {
     switch (sdlButton) {
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadDirection::Left;
@@ -113,6 +145,7 @@ void GamepadInput::handleEvent(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
         bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+        queue_.push_back(RawButton{-1, e.cbutton.which, e.cbutton.button, down});
         if (auto b = buttonOf(e.cbutton.button)) queue_.push_back(Button{-1, e.cbutton.which, *b, down});
         else if (auto d = directionOf(e.cbutton.button)) queue_.push_back(Direction{-1, e.cbutton.which, *d, down});
         break;
@@ -132,11 +165,21 @@ std::int64_t GamepadInput::attachVirtualPad(std::string name) {
 }
 
 void GamepadInput::setVirtualButton(std::int64_t pad, PadButton button, bool down) {
+    queue_.push_back(RawButton{pad, -1, sdlButtonOf(button), down});
     queue_.push_back(Button{pad, -1, button, down});
 }
 
 void GamepadInput::setVirtualDirection(std::int64_t pad, PadDirection direction, bool down) {
+    queue_.push_back(RawButton{pad, -1, sdlButtonOf(direction), down});
     queue_.push_back(Direction{pad, -1, direction, down});
+}
+
+void GamepadInput::setVirtualPadButton(std::int64_t pad, int sdlButton, bool down) {
+    if (sdlButton < 0 || sdlButton >= kPadButtonSlots) return;
+    queue_.push_back(RawButton{pad, -1, sdlButton, down});
+    auto b = static_cast<Uint8>(sdlButton);
+    if (auto logical = buttonOf(b)) queue_.push_back(Button{pad, -1, *logical, down});
+    else if (auto d = directionOf(b)) queue_.push_back(Direction{pad, -1, *d, down});
 }
 
 void GamepadInput::detachVirtualPad(std::int64_t pad) { queue_.push_back(Detach{pad, -1}); }
@@ -186,6 +229,12 @@ void GamepadInput::apply(const Action& a) {
     } else if (auto* dir = std::get_if<Direction>(&a)) {
         if (Pad* p = findPad(dir->id, dir->joystickId))
             if (p->device->setDirection(dir->direction, dir->down)) usedThisFrame_.push_back(p->device.get());
+    } else if (auto* r = std::get_if<RawButton>(&a)) {
+        if (Pad* p = findPad(r->id, r->joystickId))
+            if (p->device->setRawButton(r->button, r->down)) {
+                usedThisFrame_.push_back(p->device.get());
+                padButtonPressed_ = r->button;
+            }
     } else if (auto* s = std::get_if<Stick>(&a)) {
         Pad* p = findPad(-1, s->joystickId);
         if (!p) return;
@@ -225,6 +274,22 @@ void GamepadInput::readKeyboard() {
         for (Key k : m.keys) held |= kb.held(k) || kb.pressed(k); // a tap counts for its frame
         used |= keyboard_.setDirection(m.direction, held);
     }
+    for (int i = 0; i < kGameActionCount; ++i) {
+        auto action = static_cast<GameAction>(i);
+        bool held = false, pressed = false;
+        for (Key k : bindings_.keys(action)) {
+            // A tap between two frames still runs for its frame, as the directions do.
+            held |= kb.held(k) || (isRun(action) && kb.pressed(k));
+            pressed |= kb.pressed(k);
+        }
+        if (action == GameAction::Pause) {
+            held |= kb.held(Key::Escape);
+            pressed |= kb.pressed(Key::Escape);
+        }
+        Combined c = combine(held, pressed, keyboard_.actionHeld(action));
+        keyboard_.setActionFrame(action, c.held, c.pressed, c.released);
+        used |= c.pressed;
+    }
     if (!used) return;
     if (!keyboardAttached_) {
         keyboardAttached_ = true;
@@ -234,11 +299,26 @@ void GamepadInput::readKeyboard() {
     usedThisFrame_.push_back(&keyboard_);
 }
 
+void GamepadInput::readPadActions(GamepadDevice& pad) {
+    for (int i = 0; i < kGameActionCount; ++i) {
+        auto action = static_cast<GameAction>(i);
+        int b = bindings_.padButton(action);
+        bool held = pad.rawHeld(b), pressed = pad.rawPressed(b);
+        // The stick always runs, whatever button the run is bound to.
+        if (action == GameAction::RunLeft) held |= pad.stick().x <= -kStickThreshold;
+        if (action == GameAction::RunRight) held |= pad.stick().x >= kStickThreshold;
+        bool wasHeld = pad.actionHeld(action);
+        pad.setActionFrame(action, held, pressed, pad.rawReleased(b) || (wasHeld && !held));
+    }
+}
+
 void GamepadInput::beginFrame() {
     for (Pad& p : pads_) p.device->beginFrame();
+    padButtonPressed_ = -1;
     std::vector<Action> actions = std::move(queue_);
     queue_.clear();
     for (const Action& a : actions) apply(a);
+    for (Pad& p : pads_) readPadActions(*p.device);
     readKeyboard();
     if (!usedThisFrame_.empty()) makeActive(*usedThisFrame_.back());
     auto attached = std::move(attachedThisFrame_);

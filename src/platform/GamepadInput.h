@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/System.h"
 #include "platform/GamepadDevice.h"
+#include "platform/InputBindings.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -51,10 +52,20 @@ public:
     // the number added, or -1 on a bad file.
     static int loadMappings(const std::string& file);
 
+    // The keys and pad buttons of the mission actions (the defaults until set).
+    const InputBindings& bindings() const { return bindings_; }
+    // From the next frame start on, the devices' actions follow `bindings`.
+    void setBindings(const InputBindings& bindings) { bindings_ = bindings; }
+    // A pad button (SDL's numbering) that went down on any pad this frame, or -1.
+    int padButtonPressed() const { return padButtonPressed_; }
+
     // Scripted pads for tests and the player bot (applied at the next frame start).
     // Returns the new pad's id.
     std::int64_t attachVirtualPad(std::string name);
+    // A device button; the pad's button of the shipped layout goes with it.
     void setVirtualButton(std::int64_t pad, PadButton button, bool down);
+    // A pad button by SDL's numbering, as a real pad sends it.
+    void setVirtualPadButton(std::int64_t pad, int sdlButton, bool down);
     void setVirtualDirection(std::int64_t pad, PadDirection direction, bool down);
     void detachVirtualPad(std::int64_t pad);
 
@@ -74,11 +85,13 @@ private:
     struct Button { std::int64_t id; std::int32_t joystickId; PadButton button; bool down; };
     struct Direction { std::int64_t id; std::int32_t joystickId; PadDirection direction; bool down; };
     struct Stick { std::int32_t joystickId; int axis; float value; };
-    using Action = std::variant<Attach, Detach, Button, Direction, Stick>;
+    struct RawButton { std::int64_t id; std::int32_t joystickId; int button; bool down; };
+    using Action = std::variant<Attach, Detach, Button, Direction, Stick, RawButton>;
 
     Pad* findPad(std::int64_t id, std::int32_t joystickId);
     void apply(const Action& a);
     void readKeyboard();
+    void readPadActions(GamepadDevice& pad);
     void makeActive(GamepadDevice& d) { active_ = &d; }
 
     GamepadDevice placeholder_{GamepadDevice::kPlaceholderId, "None"};
@@ -90,6 +103,8 @@ private:
     std::vector<Action> queue_;
     std::vector<GamepadDevice*> attachedThisFrame_, usedThisFrame_;
     std::int64_t nextId_ = 2;
+    InputBindings bindings_ = InputBindings::defaults();
+    int padButtonPressed_ = -1;
 };
 
 } // namespace platform

@@ -1,17 +1,20 @@
 #include "progress/LoadOptions.h"
 
 #include "audio/AudioManager.h"
+#include "controls/ControlBindings.h"
 #include "engine/Engine.h"
 #include "engine/ui/Toggle.h"
 #include "platform/PreferenceStore.h"
 #include "progress/DeploymentUtil.h"
 #include "progress/Settings.h"
+#include "services/RunningPlatform.h"
 
 namespace hivebreak {
 
 HB_COMPONENT(LoadOptions);
 
 void LoadOptions::describe(engine::ClassBuilder<LoadOptions>& c) {
+    c.field("recordingToggle", &LoadOptions::recordingToggle).field("desktopOnly", &LoadOptions::desktopOnly);
     c.method("setShake", &LoadOptions::setShake)
         .method("setMusic", &LoadOptions::setMusic)
         .method("setSfx", &LoadOptions::setSfx)
@@ -21,22 +24,33 @@ void LoadOptions::describe(engine::ClassBuilder<LoadOptions>& c) {
         .method("savePreferences", &LoadOptions::savePreferences)
         .method("MuteMusic", &LoadOptions::MuteMusic)
         .method("MuteSFX", &LoadOptions::MuteSFX)
-        .method("EraseData", &LoadOptions::EraseData);
+        .method("EraseData", &LoadOptions::EraseData)
+        .method("showStored", &LoadOptions::showStored);
 }
 
 void LoadOptions::onStart() {
+    const bool phone = RunningPlatform::isMobile();
+    if (engine::SceneObject* o = recordingToggle.get()) o->setActive(phone);
+    for (const engine::ObjectRef& ref : desktopOnly)
+        if (engine::SceneObject* o = ref.get()) o->setActive(!phone);
+    showStored();
+}
+
+void LoadOptions::showStored() {
     platform::PreferenceStore& store = platform::PreferenceStore::instance();
-    const struct { const char* toggle; const char* key; } pairs[] = {
-        {"ScreenshakeToggle", Settings::shake}, {"MusicToggle", Settings::music},
-        {"SoundFXToggle", Settings::SFX}, {"MoonwalkToggle", Settings::moonwalk}};
-    for (const auto& p : pairs) {
-        engine::SceneObject* o = engine::Engine::instance().find(p.toggle);
-        auto* toggle = o ? o->getComponent<engine::ui::Toggle>() : nullptr;
-        if (!toggle) continue;
+    // Every property starts as stored, so that saving after one change keeps the others (the
+    // screen-recording option has no toggle on the desktop, but its value is kept all the same).
+    const struct { const char* toggle; const char* key; bool LoadOptions::*property; } options[] = {
+        {"ScreenshakeToggle", Settings::shake, &LoadOptions::shake_}, {"MusicToggle", Settings::music, &LoadOptions::music_},
+        {"SoundFXToggle", Settings::SFX, &LoadOptions::sfx_}, {"MoonwalkToggle", Settings::moonwalk, &LoadOptions::moonwalk_},
+        {"ScanLinesToggle", Settings::SL, &LoadOptions::scanlines_}, {"EveryPlayToggle", Settings::EP, &LoadOptions::everyplay_}};
+    for (const auto& o : options) {
         // Any value other than 1 or 0 leaves the toggle as the screen has it.
-        int v = store.getInt(p.key);
-        if (v == 1) toggle->setIsOn(true);
-        else if (v == 0) toggle->setIsOn(false);
+        int v = store.getInt(o.key);
+        if (v != 1 && v != 0) continue;
+        this->*o.property = v == 1;
+        engine::SceneObject* obj = engine::Engine::instance().find(o.toggle);
+        if (auto* toggle = obj ? obj->getComponent<engine::ui::Toggle>() : nullptr) toggle->setIsOnWithoutNotify(v == 1);
     }
 }
 
@@ -73,6 +87,12 @@ void LoadOptions::EraseData() {
     Settings::LoadSettings();
     if (DeploymentUtil* d = DeploymentUtil::instance()) d->LoadDeployments();
     Settings::SaveSettings();
+    // The stored controls are gone with the rest: the shipped ones apply again, and the screen
+    // shows the fresh defaults (every option on, sounding at once).
+    ControlBindings::reset();
+    showStored();
+    MuteMusic(true);
+    MuteSFX(true);
 }
 
 } // namespace hivebreak

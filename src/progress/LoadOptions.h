@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/ClassInfo.h"
 #include "engine/Component.h"
+#include "engine/ObjectRef.h"
+
+#include <vector>
 
 namespace hivebreak {
 
@@ -8,6 +11,11 @@ namespace hivebreak {
 // music and sound toggles also mute at once through the audio manager.
 class LoadOptions : public engine::Component {
 public:
+    // Shown only where the platform records the screen (phones).
+    engine::ObjectRef recordingToggle;
+    // Shown only on the desktop (the window's size, full screen).
+    std::vector<engine::ObjectRef> desktopOnly;
+
     static void describe(engine::ClassBuilder<LoadOptions>& c);
 
     bool shake() const { return shake_; }
@@ -29,10 +37,15 @@ public:
     void MuteMusic(bool mute);
     // True: sound effects at volume 1; false: 0.
     void MuteSFX(bool mute);
-    // Deletes every key and recreates the first-start defaults.
+    // Deletes every key and recreates the first-start defaults (the shipped controls too); the
+    // screen then shows them.
     void EraseData();
+    // Sets the six properties, and the toggles named "ScreenshakeToggle", "MusicToggle",
+    // "SoundFXToggle", "MoonwalkToggle", "ScanLinesToggle" and "EveryPlayToggle" (those active),
+    // from the store, without calling the toggles' bindings; a value other than 1 or 0 is skipped.
+    void showStored();
 
-    // Sets the screen-shake, music, sound and moonwalk toggles from the store.
+    // Shows the controls of this platform, then the stored options (showStored).
     void onStart() override;
 
 private:

@@ -78,14 +78,16 @@ void Shoot::onFrame() {
         auto& pads = platform::GamepadInput::instance();
         if (pads.deviceCount() > 0) {
             const platform::GamepadDevice& pad = pads.activeDevice();
-            if (pad.held(platform::PadButton::Action3)) fireRequest();
-            if (pad.released(platform::PadButton::Action3) && player) player->keepShooting = false;
+            if (pad.actionHeld(platform::GameAction::Fire)) fireRequest();
+            if (pad.actionReleased(platform::GameAction::Fire) && player) player->keepShooting = false;
         }
         // Phones fire from the screen or a pad only.
         if (!RunningPlatform::isMobile()) {
             const auto& keys = engine::input::Input::instance().keyboard();
-            if (keys.held(engine::input::Key::X)) fireRequest();
-            if (keys.released(engine::input::Key::X) && player) player->keepShooting = false;
+            for (engine::input::Key k : pads.bindings().keys(platform::GameAction::Fire)) {
+                if (keys.held(k)) fireRequest();
+                if (keys.released(k) && player) player->keepShooting = false;
+            }
         }
     }
 

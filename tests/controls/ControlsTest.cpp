@@ -1,3 +1,6 @@
+#include <SDL_gamecontroller.h>
+
+#include "controls/ControlBindings.h"
 #include "controls/VirtualControllerManager.h"
 #include "engine/ClassInfo.h"
 #include "engine/input/Input.h"
@@ -6,6 +9,7 @@
 #include "platform/GamepadInput.h"
 #include "progress/Settings.h"
 #include "weapons/Shoot.h"
+#include "weapons/WeaponOptions.h"
 #include "player/PlayerArena.h"
 
 namespace hbtest {
@@ -213,6 +217,69 @@ TEST_F(Controls, HoldingFireKeepsShootingSoMoonwalkKeepsTheFacing) {
     seconds(0.1f);
     EXPECT_FALSE(script->keepShooting) << "letting go of fire clears it";
     EXPECT_GT(player->transform().localScale().x, 0.0f) << "and the character turns";
+}
+
+TEST_F(Controls, ReboundKeysAndPadButtonsDriveTheCharacterAndTheShippedOnesNoLonger) {
+    platform::InputBindings b = platform::InputBindings::defaults();
+    b.setKey(platform::GameAction::Jump, Key::V);
+    b.setKey(platform::GameAction::RunRight, Key::C);
+    b.setPadButton(platform::GameAction::Jump, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    hivebreak::ControlBindings::apply(b);
+    start();
+    const float ground = pos().y;
+    input().tapKey(Key::Space);
+    seconds(0.2f);
+    EXPECT_NEAR(pos().y, ground, 1.0f) << "Space no longer jumps";
+    input().tapKey(Key::V);
+    seconds(0.2f);
+    EXPECT_GT(pos().y, ground + 20.0f);
+    seconds(1.0f);
+
+    const float x0 = pos().x;
+    input().pressKey(Key::D);
+    seconds(0.3f);
+    input().releaseKey(Key::D);
+    EXPECT_NEAR(pos().x, x0, 1.0f) << "D no longer runs";
+    input().pressKey(Key::C);
+    seconds(0.3f);
+    input().releaseKey(Key::C);
+    EXPECT_GT(pos().x, x0 + 10.0f);
+    seconds(1.0f);
+
+    GamepadInput& pads = GamepadInput::instance();
+    const auto pad = pads.attachVirtualPad("Test Pad");
+    tick();
+    const float padGround = pos().y;
+    pads.setVirtualButton(pad, PadButton::Action1, true); // the south button
+    tick();
+    pads.setVirtualButton(pad, PadButton::Action1, false);
+    seconds(0.2f);
+    EXPECT_NEAR(pos().y, padGround, 1.0f);
+    pads.setVirtualPadButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
+    tick();
+    pads.setVirtualPadButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false);
+    seconds(0.2f);
+    EXPECT_GT(pos().y, padGround + 20.0f);
+}
+
+TEST_F(Controls, AReboundFireKeyShootsAndLettingItGoStops) {
+    platform::InputBindings b = platform::InputBindings::defaults();
+    b.setKey(platform::GameAction::Fire, Key::Z);
+    hivebreak::ControlBindings::apply(b);
+    start();
+    engine::SceneObject& gun = engine().createObject("Gun", player);
+    gun.addComponent<hivebreak::WeaponOptions>();
+    vcm->shootingScript = gun.addComponent<hivebreak::Shoot>();
+    input().pressKey(Key::X);
+    seconds(0.2f);
+    EXPECT_FALSE(script->keepShooting) << "X no longer fires";
+    input().releaseKey(Key::X);
+    input().pressKey(Key::Z);
+    seconds(0.2f);
+    EXPECT_TRUE(script->keepShooting);
+    input().releaseKey(Key::Z);
+    seconds(0.1f);
+    EXPECT_FALSE(script->keepShooting);
 }
 
 TEST_F(Controls, TheTutorialUnlocksMovingAndJumpingOnTheirFirstUse) {

@@ -14,6 +14,10 @@ namespace engine::render {
 
 Renderer::Renderer(Engine& engine, std::unique_ptr<Backend> backend, std::unique_ptr<Window> window)
     : engine_(engine), window_(std::move(window)), backend_(std::move(backend)) {
+    if (window_) {
+        windowSettings_.fullscreen = window_->fullscreen();
+        windowSettings_.scale = window_->scale();
+    }
     // What is already there, then whatever comes and goes.
     engine_.forEachObject([this](SceneObject& o) {
         for (const auto& c : o.components()) drawList_.track(*c, true);
@@ -48,8 +52,22 @@ void Renderer::handle(const SDL_Event& e) {
     if (e.type != SDL_KEYDOWN || e.key.repeat || !window_) return;
     SDL_Keycode k = e.key.keysym.sym;
     bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-    if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) window_->toggleFullscreen();
+    if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) setFullscreen(!window_->fullscreen());
 }
+
+void Renderer::setFullscreen(bool on) {
+    windowSettings_.fullscreen = on;
+    if (window_) window_->setFullscreen(on);
+}
+
+void Renderer::setWindowScale(int scale) {
+    windowSettings_.scale = std::max(1, scale);
+    if (!window_) return;
+    window_->setScale(windowSettings_.scale);
+    windowSettings_.scale = window_->scale();
+}
+
+int Renderer::largestWindowScale() const { return window_ ? window_->largestScale() : 4; }
 
 void Renderer::draw() {
     if (drawEachFrame_) drawFrame();

@@ -38,6 +38,16 @@ public:
     Backend& backend() const { return *backend_; }
     // The window, or nullptr headless.
     Window* window() const { return window_.get(); }
+    // How the window is (or, headless, would be): full screen, and the windowed scale in
+    // reference views (0 until one is known: the largest that fits).
+    const WindowSettings& windowSettings() const { return windowSettings_; }
+    // Full screen on or off, at once when there is a window; headless only remembered.
+    void setFullscreen(bool on);
+    // The windowed size in reference views (>= 1; a window clamps it to what fits the
+    // display), at once when there is a window; headless only remembered.
+    void setWindowScale(int scale);
+    // The largest windowed scale that fits the display; 4 headless.
+    int largestWindowScale() const;
     // Reads every pending window event: the window's close button quits, F11 and Alt+Enter
     // switch full screen. Each event is first handed to the listener, if any.
     void pollEvents();
@@ -63,6 +73,7 @@ private:
     Engine& engine_;
     std::unique_ptr<Window> window_;   // outlives the back end that draws into it
     std::unique_ptr<Backend> backend_;
+    WindowSettings windowSettings_;
     std::function<void(const SDL_Event&)> listener_;
     DrawList drawList_;
     DrawList::Frame frame_; // kept between frames for its storage

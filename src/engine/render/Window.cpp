@@ -19,12 +19,7 @@ Result<std::unique_ptr<Window>, std::string> Window::open(const WindowSettings& 
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         !(asked && std::strcmp(asked, driver) == 0 && std::strcmp(driver, "dummy") == 0))
         return std::string("no display to open a window on");
-    int scale = settings.scale;
-    if (scale <= 0) {
-        SDL_Rect usable{0, 0, kReferenceWidth * 2, kReferenceHeight * 2};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        scale = std::max(1, std::min((usable.w - 32) / kReferenceWidth, (usable.h - 64) / kReferenceHeight));
-    }
+    int scale = settings.scale <= 0 ? w->largestScale() : settings.scale;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     w->window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -32,6 +27,7 @@ Result<std::unique_ptr<Window>, std::string> Window::open(const WindowSettings& 
     if (!w->window_) return std::string("cannot open a window: ") + SDL_GetError();
     SDL_SetWindowMinimumSize(w->window_.get(), kReferenceWidth / 2, kReferenceHeight / 2);
     w->fullscreen_ = settings.fullscreen;
+    w->scale_ = scale;
     return w;
 }
 
@@ -40,9 +36,25 @@ Window::~Window() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::toggleFullscreen() {
-    fullscreen_ = !fullscreen_;
+void Window::toggleFullscreen() { setFullscreen(!fullscreen_); }
+
+void Window::setFullscreen(bool on) {
+    if (on == fullscreen_) return;
+    fullscreen_ = on;
     SDL_SetWindowFullscreen(window_.get(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::setScale(int scale) {
+    scale_ = std::clamp(scale, 1, largestScale());
+    SDL_SetWindowSize(window_.get(), kReferenceWidth * scale_, kReferenceHeight * scale_);
+    if (!fullscreen_) SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+int Window::largestScale() const {
+    // Room for the window's frame and the desktop's panels.
+    SDL_Rect usable{0, 0, kReferenceWidth * 2, kReferenceHeight * 2};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    return std::max(1, std::min((usable.w - 32) / kReferenceWidth, (usable.h - 64) / kReferenceHeight));
 }
 
 } // namespace engine::render

@@ -29,12 +29,22 @@ public:
     bool fullscreen() const { return fullscreen_; }
     // Switches between full screen and the window.
     void toggleFullscreen();
+    // Full screen (the desktop's resolution) on or off.
+    void setFullscreen(bool on);
+    // The windowed size in reference views (640 x 360 each), >= 1.
+    int scale() const { return scale_; }
+    // Resizes the window (when it is not full screen, at once; else when it leaves full
+    // screen) to `scale` reference views, centred; `scale` is clamped to 1..largestScale().
+    void setScale(int scale);
+    // The largest scale whose window fits the display's usable area, at least 1.
+    int largestScale() const;
 
 private:
     Window() = default;
     bool videoStarted_ = false;
     WindowHandle window_;
     bool fullscreen_ = false;
+    int scale_ = 1;
 };
 
 } // namespace engine::render
