@@ -29,23 +29,28 @@ public:
     bool isPlaceholder() const { return id_ == kPlaceholderId; }
 
     bool held(PadDirection d) const { return directions_[idx(d)]; }
-    bool held(PadButton b) const { return held_[idx(b)]; }
+    bool held(PadButton b) const { return held_[idx(b)] && !swallowed_[idx(b)]; }
     // A button pressed and released between two frames reads as pressed and released.
-    bool pressed(PadButton b) const { return pressed_[idx(b)]; }
+    bool pressed(PadButton b) const { return pressed_[idx(b)] && !swallowed_[idx(b)]; }
     bool released(PadButton b) const { return released_[idx(b)]; }
     // True if any button went down this frame.
     bool anyButtonPressed() const;
+    // True if a direction went down this frame.
+    bool anyDirectionPressed() const;
+    // Every button's press so far is spent: held ones read as up until released.
+    void swallowButtons();
     // The left stick, each axis -1..1 (y up), after the dead zone.
     engine::Vec2 stick() const { return stick_; }
 
     // Gamepad input only: a new frame (forgets this frame's presses and releases).
-    void beginFrame() { pressed_ = {}; released_ = {}; }
+    void beginFrame() { pressed_ = {}; released_ = {}; directionPressed_ = {}; }
     // Gamepad input only: state changes; true when the change counts as using the device.
     bool setButton(PadButton b, bool down);
     bool setDirection(PadDirection d, bool down);
     void setStick(engine::Vec2 s) { stick_ = s; }
     // Gamepad input only: the whole frame state of a button at once (the keyboard device).
     void setButtonFrame(PadButton b, bool held, bool pressed, bool released) {
+        swallowed_[idx(b)] = false; // the keyboard spends its keys itself
         held_[idx(b)] = held;
         pressed_[idx(b)] = pressed;
         released_[idx(b)] = released;
@@ -58,8 +63,8 @@ private:
 
     std::int64_t id_;
     std::string name_;
-    std::array<bool, kPadButtonCount> held_{}, pressed_{}, released_{};
-    std::array<bool, 4> directions_{};
+    std::array<bool, kPadButtonCount> held_{}, pressed_{}, released_{}, swallowed_{};
+    std::array<bool, 4> directions_{}, directionPressed_{};
     engine::Vec2 stick_;
 };
 

@@ -225,6 +225,7 @@ void GamepadInput::readKeyboard() {
         for (Key k : m.keys) held |= kb.held(k) || kb.pressed(k); // a tap counts for its frame
         used |= keyboard_.setDirection(m.direction, held);
     }
+    used |= kb.pressed(Key::Tab); // menus: Tab steps through the controls
     if (!used) return;
     if (!keyboardAttached_) {
         keyboardAttached_ = true;
@@ -232,6 +233,14 @@ void GamepadInput::readKeyboard() {
         attachedThisFrame_.push_back(&keyboard_);
     }
     usedThisFrame_.push_back(&keyboard_);
+}
+
+void GamepadInput::swallowHeldButtons() {
+    for (Pad& p : pads_) p.device->swallowButtons();
+    keyboard_.swallowButtons();
+    engine::input::Input& input = engine::input::Input::instance();
+    for (const KeyMap& m : kKeyboardButtons)
+        for (Key k : m.keys) input.swallowKey(k);
 }
 
 void GamepadInput::beginFrame() {

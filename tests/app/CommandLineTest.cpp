@@ -34,6 +34,7 @@ TEST(CommandLineTest, MissionOptionsAreReadAndBadOnesRefusedWithAReason) {
         {{"--bot", "--input-script", "s.txt"}, "cannot both"},
         {{"--no-render", "--bot"}, "needs --headless"},
         {{"--headless", "--no-render", "--screenshot", "s.png"}, "not with --no-render"},
+        {{"--headless", "--frames", "0", "--screenshot", "s.png"}, "not with --frames 0"},
         // Outside text is quoted escaped: the message stays one line without terminal escapes.
         {{"--level", "\x01\x7f\n"}, R"(--level '\x01\x7f\n' is not a level name)"},
         {{"--character", "\x1b[2JX"}, R"(--character '\x1b[2JX' is not)"},

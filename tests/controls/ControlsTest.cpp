@@ -46,7 +46,7 @@ protected:
         tick();
     }
     Input& input() { return Input::instance(); }
-    bool panelShown() const { return controls->find("Panel")->getComponent<engine::ui::CanvasGroup>()->alpha > 0.5f; }
+    bool panelShown() const { return controls->find("Panel")->getComponent<engine::ui::CanvasGroup>()->alpha > 0.0f; }
     // Reveals the on-screen buttons with a tap where there is none.
     void revealButtons() {
         input().touchDown(9, {320, 200});
@@ -177,10 +177,19 @@ TEST_F(Controls, TouchRunsWhileAPadIsIdleAndThePadWhileTouchIsIdle) {
     EXPECT_FLOAT_EQ(script->normalizedHorizontalSpeed, 0.0f);
 }
 
-TEST_F(Controls, ButtonsShowForPointersAndHideForKeysAndPads) {
+TEST_F(Controls, ButtonsShowForFingersOnlyAndHideForKeysAndPads) {
     start();
-    EXPECT_FALSE(panelShown()) << "no finger or mouse seen yet";
+    EXPECT_FALSE(panelShown()) << "no finger seen yet";
     input().moveMouse({300, 200});
+    tick();
+    input().pressMouse(engine::input::MouseButton::Left);
+    tick();
+    input().releaseMouse(engine::input::MouseButton::Left);
+    tick();
+    EXPECT_FALSE(panelShown()) << "the mouse plays with the keys";
+    input().touchDown(1, {300, 200});
+    tick();
+    input().touchUp(1);
     tick();
     EXPECT_TRUE(panelShown());
     input().tapKey(Key::Right);
