@@ -15,6 +15,8 @@ public:
 
     // The folder the pictures go to.
     const std::filesystem::path& folder() const { return folder_; }
+    // Sends the pictures to another folder (tests keep theirs apart).
+    void setFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
     // Saves the last drawn frame now and shows the note; the file written, or empty on failure
     // (logged as a warning, and the note says so).
     std::filesystem::path take();

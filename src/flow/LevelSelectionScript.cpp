@@ -31,7 +31,7 @@ void LevelSelectionScript::onEnable() {
 void LevelSelectionScript::onDisable() { sceneLoaded_.reset(); }
 
 void LevelSelectionScript::levelLoaded(engine::Scene& scene) {
-    engine::Log::warning("Loading level selectiion script!");
+    engine::Log::chatter("Loading level selectiion script!"); // every scene change
     const int index = scene.buildIndex();
     const bool isWorldSelection = index == Scenes::MayanSelection || index == Scenes::DesertSelection ||
                                   index == Scenes::SkycraperSelection || index == Scenes::SpaceSelection;

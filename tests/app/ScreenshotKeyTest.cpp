@@ -1,5 +1,8 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <stdlib.h>
 
 #include "GameFixture.h"
 #include "app/ScreenshotKey.h"
@@ -17,10 +20,15 @@ class ScreenshotKeyTest : public hbtest::GameFixture {
 protected:
     ScreenshotKeyTest() {
         key = engine().system<app::ScreenshotKey>();
-        if (key) fs::remove_all(key->folder());
+        std::string pattern = (fs::temp_directory_path() / "hb-shots-XXXXXX").string();
+        if (key && ::mkdtemp(pattern.data())) {
+            data = pattern;
+            key->setFolder(data / "screenshots");
+        }
     }
     ~ScreenshotKeyTest() override {
-        if (key) fs::remove_all(key->folder());
+        std::error_code ec;
+        if (!data.empty()) fs::remove_all(data, ec);
     }
     std::vector<fs::path> pictures() const {
         std::vector<fs::path> found;
@@ -31,6 +39,7 @@ protected:
     engine::SceneObject* note() { return engine().find("ScreenshotNote"); }
 
     app::ScreenshotKey* key = nullptr;
+    fs::path data;
 };
 
 TEST_F(ScreenshotKeyTest, F12SavesTheFrameAndSaysSoForAMoment) {
