@@ -1,4 +1,8 @@
+#include "GameFixture.h"
+#include "app/MissionLauncher.h"
 #include "controls/VirtualControllerManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ClassInfo.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
@@ -259,3 +263,51 @@ TEST_F(Controls, TheTutorialUnlocksMovingAndJumpingOnTheirFirstUse) {
 
 } // namespace
 } // namespace hbtest
+
+namespace {
+
+// The on-screen buttons in the real mission scene, on screens that leave the arena a margin
+// below or beside it, or none (16:9, where the arena fills the view).
+class TouchButtonPlaces : public hbtest::GameFixture {};
+
+TEST_F(TouchButtonPlaces, InAMarginWhenThereIsOneElseTranslucentOverTheFloorCorners) {
+    struct Case {
+        const char* screen;
+        engine::Rect viewport;
+        bool below, beside;
+    };
+    for (const Case& c : {Case{"16:9", {0, 0, 1, 1}, false, false}, Case{"margin below", {0, 0.25f, 1, 0.75f}, true, false},
+                          Case{"margins beside", {0.125f, 0.125f, 0.75f, 0.75f}, false, true}}) {
+        SCOPED_TRACE(c.screen);
+        ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
+        seconds(1.0f);
+        auto* camera = engine::render::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        camera->viewport = c.viewport;
+        engine::input::Input::instance().touchDown(3, {320, 200});
+        tick();
+        engine::input::Input::instance().touchUp(3);
+        ticks(2);
+        engine::SceneObject* controls = engine().find("Controllers");
+        ASSERT_NE(controls, nullptr);
+        const engine::Rect view = camera->pixelRect();
+        const float alpha = controls->find("Panel")->getComponent<engine::ui::CanvasGroup>()->alpha;
+        for (const char* b : {"Panel/Left", "Panel/Right", "Panel/Shoot", "Panel/Jump"}) {
+            const engine::Rect r = controls->find(b)->getComponent<engine::ui::RectTransform>()->screenRect();
+            if (c.below) {
+                EXPECT_LE(r.yMax(), view.y + 0.5f) << b << " below the arena";
+            }
+            if (c.beside) {
+                EXPECT_TRUE(r.xMax() <= view.x + 0.5f || r.x >= view.xMax() - 0.5f) << b << " beside it";
+            }
+        }
+        if (c.below || c.beside) {
+            EXPECT_FLOAT_EQ(alpha, 1.0f);
+        } else {
+            EXPECT_LT(alpha, 0.6f) << "over the arena the walkers show through";
+        }
+        EXPECT_GT(alpha, 0.0f);
+    }
+}
+
+} // namespace
