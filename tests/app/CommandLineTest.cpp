@@ -19,9 +19,11 @@ TEST(CommandLineTest, MissionOptionsAreReadAndBadOnesRefusedWithAReason) {
     EXPECT_EQ(ok.value().character, "Commando");
     EXPECT_EQ(ok.value().report, std::filesystem::path("r.json"));
     EXPECT_TRUE(ok.value().bot);
-    auto simulated = app::parseCommandLine({"--headless", "--no-render", "--bot"});
+    auto simulated = app::parseCommandLine({"--headless", "--no-render", "--bot", "--verbose"});
     ASSERT_TRUE(simulated.ok());
     EXPECT_TRUE(simulated.value().noRender);
+    EXPECT_TRUE(simulated.value().verbose);
+    EXPECT_FALSE(ok.value().verbose) << "the terminal is quiet by default";
 
     const Refused cases[] = {
         {{"--level", "../../etc/passwd"}, "'..'"},
