@@ -156,6 +156,14 @@ void VirtualControllerManager::setShown(bool show) {
             group->alpha = show ? (inMargin_ ? 1.0f : kOverArenaAlpha) : 0.0f;
 }
 
+// A press on a hidden button counts only from a finger: a mouse click there is no run.
+bool VirtualControllerManager::pressCounts() const {
+    if (shown_) return true;
+    for (const engine::input::Touch& t : engine::input::Input::instance().touches())
+        if (t.id != engine::input::kMouseTouchId && t.phase == engine::input::TouchPhase::Began) return true;
+    return false;
+}
+
 void VirtualControllerManager::onFrame() {
     // The camera or the screen may change under the buttons.
     if (shown_) {
@@ -182,11 +190,11 @@ void VirtualControllerManager::onFrame() {
     }
 }
 
-void VirtualControllerManager::SetMoveLeft(bool val) { left = val; }
-void VirtualControllerManager::SetMoveRight(bool val) { right = val; }
+void VirtualControllerManager::SetMoveLeft(bool val) { left = val && pressCounts(); }
+void VirtualControllerManager::SetMoveRight(bool val) { right = val && pressCounts(); }
 
 void VirtualControllerManager::SetShoot(bool val) {
-    shoot = val;
+    shoot = val && pressCounts();
     if (!val && shootingScript && playerScript) playerScript->keepShooting = false;
 }
 
@@ -222,7 +230,7 @@ void VirtualControllerManager::Shoot() {
 }
 
 void VirtualControllerManager::SetJump() {
-    if (!manager || !manager->isGamePlaying || !findPlayer()) return;
+    if (!manager || !manager->isGamePlaying || !pressCounts() || !findPlayer()) return;
     if (manager->canJump) {
         playerScript->DoJump();
     } else if (tutorial && tutorial->currentState == Tutorial::TutorialState::JUMP && timeRuns()) {

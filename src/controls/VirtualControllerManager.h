@@ -52,6 +52,8 @@ private:
     void setButtonAlpha(const char* path, float alpha);
     void showForDevice();
     void setShown(bool show);
+    // False for a press on the hidden buttons that no finger made (the mouse).
+    bool pressCounts() const;
     bool timeRuns() const;
 
     // The arena's rectangle on the screen (reference pixels); false without a level or camera.

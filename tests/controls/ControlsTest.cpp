@@ -191,6 +191,12 @@ TEST_F(Controls, ButtonsShowForFingersOnlyAndHideForKeysAndPads) {
     input().releaseMouse(engine::input::MouseButton::Left);
     tick();
     EXPECT_FALSE(panelShown()) << "the mouse plays with the keys";
+    input().moveMouse(kRightButton);
+    input().pressMouse(engine::input::MouseButton::Left);
+    tick();
+    EXPECT_FALSE(vcm->right) << "a click on a hidden button is no run";
+    input().releaseMouse(engine::input::MouseButton::Left);
+    tick();
     input().touchDown(1, {300, 200});
     tick();
     input().touchUp(1);
