@@ -44,7 +44,7 @@ std::string usageText() {
            "  --fullscreen       open full screen (F11 or Alt+Enter switches while playing)\n"
            "  --scale N          window size in 640 x 360 steps, 1 to 8 (default: the largest that fits);\n"
            "                     also the pixel size of exported sprite sheets\n"
-           "  --screenshot FILE  write the last frame to a PNG file before exiting\n"
+           "  --screenshot FILE  write the last frame to a PNG file before exiting (needs a frame: not --frames 0)\n"
            "  --export-sprites DIR  write every sprite sheet to PNG files in DIR, then exit\n"
            "  --export-audio DIR    write every sound and music track to WAV files in DIR, then exit\n"
            "  --level NAME       start this mission at once (for example Mayan/00)\n"
@@ -52,7 +52,8 @@ std::string usageText() {
            "  --input-script FILE  feed scripted input frame by frame (see docs/command-line.md)\n"
            "  --bot              let the built-in player bot play\n"
            "  --record-input FILE  write the controls used as an input script that replays the run\n"
-           "  --report FILE      write a JSON summary of the mission at exit\n";
+           "  --report FILE      write a JSON summary of the mission at exit\n"
+           "  --verbose          show every log line on the terminal, not only warnings and errors\n";
 }
 
 engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::string>& args) {
@@ -68,6 +69,7 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
         else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--no-render") o.noRender = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--frames") {
             auto v = value("N");
             if (!v) return UsageError{"--frames needs a number of frames"};
@@ -150,6 +152,7 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
     if (o.windowed && o.fullscreen) return UsageError{"--windowed and --fullscreen cannot both be given"};
     if (o.noRender && !o.headless) return UsageError{"--no-render needs --headless (a window always draws)"};
     if (o.noRender && o.screenshot) return UsageError{"--screenshot needs the frames drawn: not with --no-render"};
+    if (o.screenshot && o.frames == 0) return UsageError{"--screenshot needs a frame drawn: not with --frames 0"};
     if (o.bot && o.inputScript) return UsageError{"--bot and --input-script cannot both be given"};
     return o;
 }

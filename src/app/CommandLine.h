@@ -49,6 +49,8 @@ struct Options {
     std::optional<std::filesystem::path> recordInput;
     // The built-in player bot plays.
     bool bot = false;
+    // Every log line also goes to the terminal (by default only warnings and errors do).
+    bool verbose = false;
 };
 
 // The characters a player can be, by their stored names.

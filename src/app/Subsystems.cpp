@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/ScreenshotKey.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/TagSetup.h"
@@ -74,6 +75,7 @@ engine::Result<engine::render::Renderer*, std::string> Subsystems::install(engin
     // A run that only simulates keeps the renderer for pictures asked for, not every frame.
     if (options.noRender) renderer.value()->setDrawEachFrame(false);
     wireInput(*renderer.value(), dataDir, options.headless);
+    engine.addSystem(std::make_unique<ScreenshotKey>(dataDir));
 
     if (auto tags = engine::TagSetup::install(engine.resources()); !tags) return tags.error().describe();
     if (auto physics = engine::physics::PhysicsSetup::install(engine); !physics)

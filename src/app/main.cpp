@@ -62,11 +62,11 @@ int run(const app::Options& options, const char* argv0) {
         std::cerr << "hivebreak: " << made.error().describe() << "\n";
         return 1;
     }
-    // The terminal shows warnings and errors; every line goes to the log file, debug lines only
-    // when the environment asks for them.
+    // The terminal shows warnings and errors (--verbose: every line); every line goes to the log
+    // file, debug lines only when the environment asks for them.
     Log::readEnvironment();
     if (Log::openFile(dataDir / "hivebreak.log"))
-        Log::setStderrLevel(engine::LogLevel::Warning);
+        Log::setStderrLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
     else
         Log::warning("cannot write the log file in " + engine::quote(dataDir.string()) + "; logging to the terminal only");
 

@@ -62,6 +62,18 @@ void AudioManager::PlayMusic(const Clip& musicClip) {
     PlayMusic(musicClip, static_cast<float>(Settings::getMusicPref()), false);
 }
 
+void AudioManager::PlayMusicOnce(const Clip& stinger) {
+    if (!stinger || (_currentMusicClip && _currentMusicClip == stinger)) return;
+    _currentMusicClip = stinger;
+    engine::Log::message("playing music once");
+    if (!_musicSource) return;
+    _musicSource->stop();
+    _musicSource->setClip(stinger);
+    _musicSource->setVolume(static_cast<float>(Settings::getMusicPref()));
+    _musicSource->setLoop(false);
+    _musicSource->play();
+}
+
 void AudioManager::StopMusic() {
     if (_musicSource) _musicSource->stop();
 }

@@ -29,6 +29,9 @@ public:
     void PlayMusic(const Clip& musicClip, float volume, bool shouldRestartIfSameSongIsAlreadyPlaying);
     // PlayMusic at the music option's volume, without restarting the same song.
     void PlayMusic(const Clip& musicClip);
+    // Plays a stinger (victory, defeat) once on the music source at the music option's volume;
+    // asked again while it is the current clip, it neither restarts nor loops.
+    void PlayMusicOnce(const Clip& stinger);
     // Stop, pause and resume the music source (if there is one).
     void StopMusic();
     void PauseMusic();

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/input/Input.h"
 #include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
 #include "mission/Tutorial.h"
@@ -43,6 +44,11 @@ void PlayerController::onFrame() {
     startedThisFrame_ = !wasPlaying_;
     wasPlaying_ = manager && manager->isGamePlaying;
     if (!manager || !manager->isGamePlaying) return;
+    // The player is in another window: the character must not die meanwhile.
+    if (engine::input::Input::instance().focusLost()) {
+        setPause();
+        return;
+    }
     platform::GamepadInput& pads = platform::GamepadInput::instance();
     if (pads.deviceCount() < 1) return;
     const platform::GamepadDevice& device = pads.activeDevice();

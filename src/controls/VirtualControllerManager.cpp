@@ -1,12 +1,18 @@
 #include "controls/VirtualControllerManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
+#include "mission/TileMap.h"
 #include "mission/Tutorial.h"
 #include "platform/GamepadInput.h"
 #include "player/PlayerScript.h"
@@ -23,6 +29,12 @@ constexpr const char* kJump = "Panel/Jump";
 constexpr const char* kShoot = "Panel/Shoot";
 // A button the tutorial has not asked for yet.
 constexpr float kDimmed = 0.2f;
+// The buttons' size, the space between two and from the screen's edge, in reference pixels.
+constexpr float kButtonSize = 56.0f;
+constexpr float kButtonGap = 8.0f;
+constexpr float kButtonEdge = 12.0f;
+// Buttons over the arena: the walkers under them stay in sight.
+constexpr float kOverArenaAlpha = 0.45f;
 } // namespace
 
 void VirtualControllerManager::describe(engine::ClassBuilder<VirtualControllerManager>& c) {
@@ -56,24 +68,74 @@ void VirtualControllerManager::onStart() {
         tutorial = e.findComponent<Tutorial>();
         for (const char* b : {kLeft, kRight, kJump, kShoot}) setButtonAlpha(b, kDimmed);
     }
-    // Shown from the start only where a finger or the mouse has been seen.
-    const engine::input::Input& input = engine::input::Input::instance();
-    shown_ = input.touchScreenUsed() || input.mouse().used();
-    lastMouse_ = input.mouse().position();
+    // Shown from the start only where a finger has been seen: a mouse plays with the keys.
+    shown_ = engine::input::Input::instance().touchScreenUsed();
+    placeButtons();
     setShown(shown_);
     showForDevice();
 }
 
+bool VirtualControllerManager::arenaOnScreen(engine::Rect& out) const {
+    const ChallengeManager* m = manager.get();
+    const TileMap* map = m ? m->map : nullptr;
+    const engine::render::Camera* camera = engine::render::Camera::main();
+    if (!map || !camera) return false;
+    int columns = 0;
+    for (const std::string& row : map->arena) columns = std::max(columns, static_cast<int>(row.size()));
+    const int rows = map->arena.empty() ? map->Rows : static_cast<int>(map->arena.size());
+    if (map->arena.empty()) columns = map->Columns;
+    const engine::Vec3 a = camera->worldToScreen(map->toWorld({0.0f, 0.0f}));
+    const engine::Vec3 b = camera->worldToScreen(map->toWorld({static_cast<float>(columns), static_cast<float>(rows)}));
+    out = engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    return true;
+}
+
+void VirtualControllerManager::placeButtons() {
+    engine::SceneObject* panel = object().find("Panel");
+    auto* panelRect = panel ? panel->getComponent<engine::ui::RectTransform>() : nullptr;
+    engine::Rect arena;
+    if (!panelRect || !arenaOnScreen(arena)) return;
+    const engine::Rect screen = panelRect->screenRect();
+    const float below = arena.y - screen.y;
+    const float beside = std::min(arena.x - screen.x, screen.xMax() - arena.xMax());
+    // Run buttons from the left edge, jump and fire from the right, as (x, y) from their corner.
+    struct Place { const char* path; float x, y; };
+    auto put = [&](const Place& p) {
+        if (engine::SceneObject* b = object().find(p.path))
+            if (auto* r = b->getComponent<engine::ui::RectTransform>()) r->anchoredPosition = {p.x, p.y};
+    };
+    inMargin_ = true;
+    if (below >= kButtonSize + 2 * kButtonGap) {
+        const float y = (below - kButtonSize) * 0.5f;
+        for (const Place& p : {Place{kLeft, kButtonEdge, y}, Place{kRight, kButtonEdge + kButtonSize + kButtonGap, y},
+                               Place{kShoot, -(kButtonEdge + kButtonSize + kButtonGap), y}, Place{kJump, -kButtonEdge, y}})
+            put(p);
+    } else if (beside >= kButtonSize + 2 * kButtonGap) {
+        // A column in each side margin: the upper button of each pair above the lower one.
+        const float x = (beside - kButtonSize) * 0.5f;
+        const float upper = kButtonEdge + kButtonSize + kButtonGap;
+        for (const Place& p : {Place{kLeft, x, upper}, Place{kRight, x, kButtonEdge}, Place{kShoot, -x, upper},
+                               Place{kJump, -x, kButtonEdge}})
+            put(p);
+    } else {
+        // No margin: over the floor corners, where the walkers come in, so they must show through.
+        inMargin_ = false;
+        for (const Place& p : {Place{kLeft, kButtonEdge, kButtonEdge}, Place{kRight, kButtonEdge + kButtonSize + kButtonGap, kButtonEdge},
+                               Place{kShoot, -(kButtonEdge + kButtonSize + kButtonGap), kButtonEdge},
+                               Place{kJump, -kButtonEdge, kButtonEdge}})
+            put(p);
+    }
+}
+
 void VirtualControllerManager::showForDevice() {
     const engine::input::Input& input = engine::input::Input::instance();
-    const engine::Vec2 mouse = input.mouse().position();
-    const bool mouseMoved = input.mouse().used() && (mouse.x != lastMouse_.x || mouse.y != lastMouse_.y);
-    lastMouse_ = mouse;
+    // A finger, not the mouse (whose button also stands in as a touch on desktop).
     bool fingerUsed = false;
     for (const engine::input::Touch& t : input.touches())
-        fingerUsed = fingerUsed || t.phase == engine::input::TouchPhase::Began || t.phase == engine::input::TouchPhase::Moved;
+        fingerUsed = fingerUsed || (t.id != engine::input::kMouseTouchId && (t.phase == engine::input::TouchPhase::Began ||
+                                                                           t.phase == engine::input::TouchPhase::Moved));
     bool show = shown_;
-    if (fingerUsed || mouseMoved) {
+    if (fingerUsed) {
         show = true;
     } else {
         const platform::GamepadDevice& device = platform::GamepadInput::instance().activeDevice();
@@ -90,10 +152,25 @@ void VirtualControllerManager::showForDevice() {
 void VirtualControllerManager::setShown(bool show) {
     shown_ = show;
     if (engine::SceneObject* panel = object().find("Panel"))
-        if (auto* group = panel->getComponent<engine::ui::CanvasGroup>()) group->alpha = show ? 1.0f : 0.0f;
+        if (auto* group = panel->getComponent<engine::ui::CanvasGroup>())
+            group->alpha = show ? (inMargin_ ? 1.0f : kOverArenaAlpha) : 0.0f;
+}
+
+// A press on a hidden button counts only from a finger: a mouse click there is no run.
+bool VirtualControllerManager::pressCounts() const {
+    if (shown_) return true;
+    for (const engine::input::Touch& t : engine::input::Input::instance().touches())
+        if (t.id != engine::input::kMouseTouchId && t.phase == engine::input::TouchPhase::Began) return true;
+    return false;
 }
 
 void VirtualControllerManager::onFrame() {
+    // The camera or the screen may change under the buttons.
+    if (shown_) {
+        const bool wasInMargin = inMargin_;
+        placeButtons();
+        if (inMargin_ != wasInMargin) setShown(true);
+    }
     showForDevice();
     if (!manager || !manager->isGamePlaying || !timeRuns()) return;
     findPlayer();
@@ -113,11 +190,11 @@ void VirtualControllerManager::onFrame() {
     }
 }
 
-void VirtualControllerManager::SetMoveLeft(bool val) { left = val; }
-void VirtualControllerManager::SetMoveRight(bool val) { right = val; }
+void VirtualControllerManager::SetMoveLeft(bool val) { left = val && pressCounts(); }
+void VirtualControllerManager::SetMoveRight(bool val) { right = val && pressCounts(); }
 
 void VirtualControllerManager::SetShoot(bool val) {
-    shoot = val;
+    shoot = val && pressCounts();
     if (!val && shootingScript && playerScript) playerScript->keepShooting = false;
 }
 
@@ -153,7 +230,7 @@ void VirtualControllerManager::Shoot() {
 }
 
 void VirtualControllerManager::SetJump() {
-    if (!manager || !manager->isGamePlaying || !findPlayer()) return;
+    if (!manager || !manager->isGamePlaying || !pressCounts() || !findPlayer()) return;
     if (manager->canJump) {
         playerScript->DoJump();
     } else if (tutorial && tutorial->currentState == Tutorial::TutorialState::JUMP && timeRuns()) {

@@ -2,6 +2,7 @@
 #include "engine/ClassInfo.h"
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
+#include "engine/Rect.h"
 
 namespace engine::input {
 class Input;
@@ -16,9 +17,10 @@ class Tutorial;
 
 // The on-screen controls on the object "Controllers": left, right, jump and fire buttons under
 // its child "Panel". The buttons set held flags; each frame the flags become run, idle and fire
-// requests. The panel shows on touch screens and while the mouse is used, and hides while only
-// keyboard or pads are used. In the tutorial the buttons start dimmed and light up as the
-// tutorial asks for them.
+// requests. The panel shows once a finger touches the screen (not for the mouse) and hides
+// while only keyboard or pads are used. The buttons sit in a margin the arena leaves below or
+// beside it; with none they cover the arena's floor corners and are translucent there. In the
+// tutorial the buttons start dimmed and light up as the tutorial asks for them.
 class VirtualControllerManager : public engine::Component {
 public:
     // The weapon in the hand, fired by the on-screen fire button (set at each weapon change).
@@ -50,10 +52,17 @@ private:
     void setButtonAlpha(const char* path, float alpha);
     void showForDevice();
     void setShown(bool show);
+    // False for a press on the hidden buttons that no finger made (the mouse).
+    bool pressCounts() const;
     bool timeRuns() const;
 
+    // The arena's rectangle on the screen (reference pixels); false without a level or camera.
+    bool arenaOnScreen(engine::Rect& out) const;
+    // Puts the buttons in a margin if there is one (inMargin_), else over the floor corners.
+    void placeButtons();
+
     bool shown_ = true;
-    engine::Vec2 lastMouse_{-1.0f, -1.0f};
+    bool inMargin_ = false;
 };
 
 } // namespace hivebreak

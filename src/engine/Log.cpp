@@ -64,14 +64,15 @@ FileHandle openFresh(const std::filesystem::path& file) {
     return f;
 }
 
-void echo(LogState& s, LogLevel level, std::string_view text) {
-    // Debug lines that were asked for follow the messages to the terminal while no file takes them.
-    const LogLevel rank = level == LogLevel::Debug && !s.file ? LogLevel::Message : level;
+void echo(LogState& s, LogLevel level, std::string_view text, bool chatter = false) {
+    // Debug lines that were asked for follow the messages to the terminal while no file takes
+    // them; chatter goes with the messages.
+    const LogLevel rank = (level == LogLevel::Debug && !s.file) || chatter ? LogLevel::Message : level;
     if (s.echo && rank >= s.stderrLevel) std::cerr << prefix(level) << text << '\n';
 }
 
 // Appends one line to the file; false, with errno, when the file would not take it.
-bool appendLine(LogState& s, LogLevel level, std::string_view text) {
+bool appendLine(LogState& s, LogLevel level, std::string_view text, bool chatter = false) {
     const std::string_view head = prefix(level);
     const std::size_t size = head.size() + text.size() + 1;
     if (std::fwrite(head.data(), 1, head.size(), s.file.get()) != head.size() ||
@@ -80,7 +81,7 @@ bool appendLine(LogState& s, LogLevel level, std::string_view text) {
         return false;
     s.fileBytes += size;
     // A warning or an error goes to the disk at once, with every line before it.
-    return level < LogLevel::Warning || std::fflush(s.file.get()) == 0;
+    return level < LogLevel::Warning || chatter || std::fflush(s.file.get()) == 0;
 }
 
 // The file is past its cap: it becomes the previous file and a new one begins. When it cannot
@@ -129,21 +130,22 @@ void Log::debug(std::string_view text) { write(LogLevel::Debug, text); }
 void Log::message(std::string_view text) { write(LogLevel::Message, text); }
 void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
 void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+void Log::chatter(std::string_view text) { write(LogLevel::Warning, text, true); }
 
-void Log::write(LogLevel level, std::string_view text) {
+void Log::write(LogLevel level, std::string_view text, bool chatter) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (s.capture) s.capture->lines_.push_back({level, std::string(text)});
     if (level == LogLevel::Debug && !s.debug) return;
     const std::string safe = shown(text);
     text = safe;
-    echo(s, level, text);
+    echo(s, level, text, chatter);
     if (s.file) {
         const std::uintmax_t size = std::strlen(prefix(level)) + text.size() + 1;
         errno = 0;
         bool ok = true;
         if (s.cap > 0 && s.fileBytes > 0 && s.fileBytes + size > s.cap) ok = rotate(s);
-        if (ok) ok = appendLine(s, level, text);
+        if (ok) ok = appendLine(s, level, text, chatter);
         if (!ok) {
             std::string line = dropFile(s, errno);
             if (s.capture) s.capture->lines_.push_back({LogLevel::Error, std::move(line)});

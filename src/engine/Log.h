@@ -35,8 +35,12 @@ public:
     static void warning(std::string_view text);
     // Writes an error line.
     static void error(std::string_view text);
+    // Writes a warning that comes every frame or every event (a spawn, a contact): a warning in
+    // the file and the captures, but on the terminal only when messages are (--verbose), and
+    // not flushed at once.
+    static void chatter(std::string_view text);
     // Writes a line at the given level.
-    static void write(LogLevel level, std::string_view text);
+    static void write(LogLevel level, std::string_view text) { write(level, text, false); }
 
     // Also appends every later line to `file` (created with its folder); empty path closes it.
     // A log left there by an earlier run becomes `<file>.1`; whenever the file would pass
@@ -77,6 +81,10 @@ public:
         std::vector<LogLine> lines_;
         Capture* outer_ = nullptr;
     };
+
+private:
+    // `chatter`: the line ranks as a message on the terminal and for flushing.
+    static void write(LogLevel level, std::string_view text, bool chatter);
 };
 
 } // namespace engine

@@ -75,7 +75,7 @@ void LevelSelectionScript::onStart() {
 }
 
 void LevelSelectionScript::levelLoaded(engine::Scene& scene) {
-    engine::Log::warning("Loading level selectiion script!");
+    engine::Log::chatter("Loading level selectiion script!"); // every scene change
     // A brief's step still pending from the list we left must not act on this scene.
     stopAllSequences();
     pressedButton_ = nullptr;

@@ -21,7 +21,7 @@ void CheckForInputNavigation::onFrame() {
     if (isInTestMode) return;
     const platform::GamepadDevice& active = platform::GamepadInput::instance().activeDevice();
     if (!active.isPlaceholder()) {
-        engine::Log::warning(active.name());
+        engine::Log::chatter(active.name()); // every frame: the file only
         return;
     }
     // The event system runs its modules every frame by itself.

@@ -21,15 +21,27 @@ template <typename Module> void UINavigationChecker::setModule(bool on) {
 
 void UINavigationChecker::withoutGamepad(bool alsoTouch) {
     engine::Engine& e = engine::Engine::instance();
-    for (auto* b : e.findComponents<engine::ui::Button>(true)) b->navigation = engine::ui::Navigation::None;
-    for (auto* t : e.findComponents<engine::ui::Toggle>(true)) t->navigation = engine::ui::Navigation::None;
+    auto off = [this](engine::ui::Selectable* s) {
+        if (!savedOnce_) saved_.emplace_back(s, s->navigation);
+        s->navigation = engine::ui::Navigation::None;
+    };
+    for (auto* b : e.findComponents<engine::ui::Button>(true)) off(b);
+    for (auto* t : e.findComponents<engine::ui::Toggle>(true)) off(t);
     if (eSystem) {
+        if (!savedOnce_) savedFirst_ = eSystem->firstSelected;
         eSystem->firstSelected = {};
         eSystem->sendNavigationEvents = false;
     }
     setModule<engine::ui::KeyboardMouseInputModule>(true);
     setModule<platform::GamepadUiModule>(false);
     if (alsoTouch) setModule<engine::ui::TouchInputModule>(true);
+    savedOnce_ = true;
+}
+
+void UINavigationChecker::restoreNavigation() {
+    for (auto& [s, mode] : saved_)
+        if (auto* selectable = s.get()) selectable->navigation = mode;
+    if (eSystem && !eSystem->firstSelected) eSystem->firstSelected = savedFirst_;
 }
 
 void UINavigationChecker::onCreate() {
@@ -41,7 +53,7 @@ void UINavigationChecker::onCreate() {
         setModule<engine::ui::KeyboardMouseInputModule>(false);
         setModule<platform::GamepadUiModule>(true);
     }
-    attached_ = pads.deviceAttached.subscribe([this](platform::GamepadDevice&) { deviceAttached(); });
+    attached_ = pads.deviceAttached.subscribe([this](platform::GamepadDevice& d) { deviceAttached(d); });
     detached_ = pads.deviceDetached.subscribe([this](platform::GamepadDevice&) { deviceDetached(); });
 }
 
@@ -50,8 +62,11 @@ void UINavigationChecker::deviceDetached() {
     withoutGamepad(true);
 }
 
-void UINavigationChecker::deviceAttached() {
-    if (platform::GamepadInput::instance().deviceCount() < 1) return;
+void UINavigationChecker::deviceAttached(platform::GamepadDevice& device) {
+    platform::GamepadInput& pads = platform::GamepadInput::instance();
+    if (pads.deviceCount() < 1) return;
+    // Keys alone must reach every control; a pad keeps the controls as they are.
+    if (pads.isKeyboard(device)) restoreNavigation();
     setModule<engine::ui::KeyboardMouseInputModule>(false);
     setModule<engine::ui::TouchInputModule>(false);
     setModule<platform::GamepadUiModule>(true);

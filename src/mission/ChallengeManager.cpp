@@ -231,8 +231,8 @@ void ChallengeManager::onFrame() {
 
     switch (selectedMode) {
     case LevelMode::Endless:
-        remainingTime += dt;
-        if (InitialHighscore < totalKills && !highscoreBeated) {
+        if (!runOver_) remainingTime += dt; // after the death the run's time is in
+        if (InitialHighscore < runKills() && !highscoreBeated) {
             // After the character's death the message shows where it fell.
             if (MessageSystem* messages = msgSystem.get())
                 messages->SetNewMessage(platform::Localizer::instance().text("InGame.NewHighscore"), lastPlayerPosition,
@@ -283,7 +283,8 @@ void ChallengeManager::setFinishText(const std::string& text) {
 
 void ChallengeManager::playMusic(const Music& clip) {
     if (!clip) return;
-    if (AudioManager* audio = AudioManager::instance()) audio->PlayMusic(clip);
+    // Victory and defeat are stingers: heard once, then the panel is quiet.
+    if (AudioManager* audio = AudioManager::instance()) audio->PlayMusicOnce(clip);
 }
 
 void ChallengeManager::setFailedLevelByKill() {
@@ -293,11 +294,17 @@ void ChallengeManager::setFailedLevelByKill() {
         decide(ChallengeResult::played, "Level Failed :(", "InGame.MissionFailed", defeatMusic);
         return;
     }
-    // An endless run ends with the character's death, and that counts as cleared.
+    // An endless run ends with the character's death, and that counts as cleared. Its time and
+    // kills are those of the death, whatever lands while the end state comes.
+    if (!runOver_) {
+        runOver_ = true;
+        endTime_ = remainingTime;
+        endKills_ = totalKills;
+    }
     setFinishedState(ChallengeResult::cleared);
-    const char* suffix = totalKills == 1 ? " enemy\t in " : " enemies in ";
-    setFinishText("You killed " + std::to_string(totalKills) + suffix + convertToTime(remainingTime));
-    playMusic(InitialHighscore < totalKills ? victoryMusic : defeatMusic);
+    const char* suffix = endKills_ == 1 ? " enemy\t in " : " enemies in ";
+    setFinishText("You killed " + std::to_string(endKills_) + suffix + convertToTime(endTime_));
+    playMusic(InitialHighscore < endKills_ ? victoryMusic : defeatMusic);
 }
 
 void ChallengeManager::setFinishedState(ChallengeResult r) {
@@ -306,8 +313,8 @@ void ChallengeManager::setFinishedState(ChallengeResult r) {
     ShareSheet* sheet = share.get();
     if (isEndless()) {
         if (mobile && sheet)
-            sheet->text = "I just defeated " + std::to_string(totalKills) + (totalKills == 1 ? " enemy in " : " enemies in ") +
-                          convertToTime(remainingTime) + " in Endless Mode. Try to beat me! " +
+            sheet->text = "I just defeated " + std::to_string(runKills()) + (runKills() == 1 ? " enemy in " : " enemies in ") +
+                          convertToTime(runTime()) + " in Endless Mode. Try to beat me! " +
                           std::string(RunningPlatform::storeLink());
     } else {
         unlockNextLevel(r);
@@ -466,11 +473,14 @@ void ChallengeManager::setMissionBrief() {
             values[0] = std::to_string(portalTouches);
             values[1] = shortest(goalTime);
             break;
+        case LevelMode::Endless: values[0] = std::to_string(InitialHighscore); break;
         case LevelMode::BodyGuard:
-        case LevelMode::Endless:
         case LevelMode::BossBattle: return; // these briefs are written in the level
         }
         text = LocalizedMissionBrief::getTranslatedBrief("LevelDescription." + std::string(name(selectedMode)), values);
+        // What an endless run is for: the waves, and the score to beat.
+        if (selectedMode == LevelMode::Endless)
+            text += "\n" + LocalizedMissionBrief::getTranslatedBrief("Desktop.EndlessHighscore", values);
     }
     if (!briefText) return;
     briefText->text = text;

@@ -128,6 +128,12 @@ public:
     // is loaded.
     static ChallengeManager* find();
 
+    // An endless run's result, fixed at the character's death (the clock and late kills run
+    // on until the end state): the seconds and kills then; before it, the live ones.
+    float runTime() const { return runOver_ ? endTime_ : remainingTime; }
+    int runKills() const { return runOver_ ? endKills_ : totalKills; }
+    bool isRunOver() const { return runOver_; }
+
     // What the mode means to the rest of the mission; a new mode answers these here and
     // nowhere else.
     // An endless run: no goal and no next mission; it ends with the character's death and its
@@ -200,6 +206,9 @@ private:
     void startEnding();
     engine::Vec3 lastPlayerPosition;
     bool fadeStarted_ = false;
+    bool runOver_ = false;
+    float endTime_ = 0.0f;
+    int endKills_ = 0;
 };
 
 } // namespace hivebreak

@@ -64,7 +64,7 @@ void EnemySpawner::onEnable() {
     currentRound = 0;
     std::ostringstream rate;
     rate << spawnRate;
-    engine::Log::warning("the spawning rate is " + rate.str());
+    engine::Log::chatter("the spawning rate is " + rate.str()); // every portal opening
     invokeRepeating("spawnEnemy", spawnRate, spawnRate);
     invokeRepeating("GenerateParticles", 0.0f, spawnRate * kSparklesPerWait);
 }

@@ -45,7 +45,7 @@ engine::Sequence EndPanelEndless::showPanelSequence(float delay) {
     }
     // Posted each time the panel is asked to show with a beaten high score.
     if (const ChallengeManager* m = manager.get(); m && m->highscoreBeated && RunningPlatform::isMobile())
-        SocialUtils::PostScore(m->totalKills, leaderboardId());
+        SocialUtils::PostScore(m->runKills(), leaderboardId());
     if (auto* a = anim.get()) a->play("EndlessPanelSlideIn");
     bringInEndMessage();
     panels::setFadeAlpha(kEndFade);

@@ -30,10 +30,10 @@ void EndlessStats::showOnceTheRunIsOver() {
     auto* text = getComponent<engine::ui::Text>();
     switch (stat) {
     case Stats::Time:
-        if (text) text->text = HUDScript::convertToTime(m->remainingTime);
+        if (text) text->text = HUDScript::convertToTime(m->runTime());
         break;
     case Stats::Kills:
-        if (text) text->text = HUDScript::formatCount(m->totalKills);
+        if (text) text->text = HUDScript::formatCount(m->runKills());
         break;
     case Stats::ScoreCheck:
         checkScore(*m);
@@ -49,7 +49,7 @@ void EndlessStats::checkScore(const ChallengeManager& m) {
         {"City Endless", &Settings::setHSCityEndless}, {"Space Endless", &Settings::setHSSpaceEndless}}};
     for (const auto& [name, store] : kWorlds) {
         if (m.displayName != name) continue;
-        if (m.InitialHighscore < m.totalKills) store(m.totalKills);
+        if (m.InitialHighscore < m.runKills()) store(m.runKills());
         else object().remove();
         return;
     }

@@ -2,11 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "flow/LevelSelectionScript.h"
 #include "flow/Scenes.h"
 #include "mission/ChallengeManager.h"
 #include "panels/PanelActions.h"
+#include "platform/GamepadInput.h"
 
 namespace hivebreak {
 
@@ -48,6 +50,7 @@ void PausePanel::showPanel() {
     if (auto* b = pauseButton.get()) b->setActive(false);
     m->isGamePlaying = false;
     m->isGamePaused = true;
+    openedFrame_ = engine::Engine::instance().time().frameCount();
     engine::Engine::instance().time().setTimeScale(0.0f);
     if (auto* a = anim.get()) a->play("PausePanelSlideIn");
     panels::showAndSelectFirst(buttonsPanel.get());
@@ -56,7 +59,8 @@ void PausePanel::showPanel() {
 
 void PausePanel::hidePanel() {
     ChallengeManager* m = manager.get();
-    if (!m || !m->isGamePaused) return;
+    // The press that paused may also reach the panel's back action in the same frame.
+    if (!m || !m->isGamePaused || engine::Engine::instance().time().frameCount() == openedFrame_) return;
     if (auto* b = pauseButton.get()) b->setActive(true);
     m->isGamePlaying = true;
     m->isGamePaused = false;
@@ -81,9 +85,20 @@ void PausePanel::goToChallengeSelection() {
     panels::loadSceneBehindOverlay(Scenes::SectorSelection);
 }
 
+bool PausePanel::resumePressed() const {
+    // The keys that open the panel close it (Enter, also a pause key, presses a button here).
+    const auto& kb = engine::input::Input::instance().keyboard();
+    if (kb.pressed(engine::input::Key::Escape) || kb.pressed(engine::input::Key::P)) return true;
+    platform::GamepadInput& pads = platform::GamepadInput::instance();
+    const platform::GamepadDevice& pad = pads.activeDevice();
+    return !pad.isPlaceholder() && !pads.isKeyboard(pad) && pad.pressed(platform::PadButton::Menu);
+}
+
 void PausePanel::onFrame() {
     // The game's clock stands still while paused; the panel's slide runs on real time.
     engine::Engine& e = engine::Engine::instance();
+    // Not in the frame that opened it: that press is the one that paused.
+    if (const ChallengeManager* m = manager.get(); m && m->isGamePaused && resumePressed()) hidePanel();
     if (e.time().timeScale() == 0.0f)
         if (auto* a = anim.get(); a && a->enabled()) a->advance(e.time().unscaledDeltaTime());
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/ClassInfo.h"
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
@@ -37,7 +39,10 @@ public:
 
 private:
     void findParts();
+    // Escape, P or the pad's menu button, pressed this frame.
+    bool resumePressed() const;
     bool found_ = false;
+    std::int64_t openedFrame_ = 0;
 };
 
 } // namespace hivebreak

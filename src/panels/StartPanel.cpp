@@ -40,7 +40,8 @@ void StartPanel::onFrame() {
     const ChallengeManager* m = manager.get();
     if (!m || m->isGamePlaying || started_) return;
     platform::GamepadInput& pads = platform::GamepadInput::instance();
-    if (pads.deviceCount() > 0 && pads.activeDevice().anyButtonPressed()) StartGame();
+    const platform::GamepadDevice& pad = pads.activeDevice();
+    if (pads.deviceCount() > 0 && (pad.anyButtonPressed() || pad.anyDirectionPressed())) StartGame();
 }
 
 void StartPanel::StartGame() {
@@ -50,6 +51,8 @@ void StartPanel::StartGame() {
     if (!m || started_) return;
     started_ = true;
     manager = m;
+    // The press that starts the mission neither jumps nor fires.
+    platform::GamepadInput::instance().swallowHeldButtons();
     m->isGamePlaying = true;
     engine::Engine& e = engine::Engine::instance();
     if (auto* player = e.findWithTag(tags::Player))

@@ -8,7 +8,8 @@ namespace hivebreak {
 
 class ChallengeManager;
 
-// Starts the mission from its brief: the start control, or any pad button.
+// Starts the mission from its brief: the start control, or any button or direction of the
+// active device. The starting press is spent: it neither jumps nor fires.
 class StartPanel : public engine::Component {
 public:
     engine::ComponentRef<ChallengeManager> manager;

@@ -8,11 +8,31 @@ bool GamepadDevice::anyButtonPressed() const {
     return false;
 }
 
+bool GamepadDevice::anyDirectionPressed() const {
+    for (bool p : directionPressed_)
+        if (p) return true;
+    return false;
+}
+
+void GamepadDevice::swallowButtons() {
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        if (held_[i]) swallowed_[i] = true;
+        pressed_[i] = false;
+        released_[i] = false;
+    }
+    // The mission actions read through the bindings: the same press is spent there too.
+    for (std::size_t i = 0; i < actionHeld_.size(); ++i) {
+        if (actionHeld_[i]) actionSwallowed_[i] = true;
+        actionHeld_[i] = actionPressed_[i] = actionReleased_[i] = false;
+    }
+}
+
 bool GamepadDevice::setButton(PadButton b, bool down) {
     std::size_t i = idx(b);
     if (held_[i] == down) return false;
     held_[i] = down;
     if (down) pressed_[i] = true;
+    else if (swallowed_[i]) swallowed_[i] = false; // its release was spent with its press
     else released_[i] = true;
     return down;
 }
@@ -31,6 +51,7 @@ bool GamepadDevice::setDirection(PadDirection d, bool down) {
     std::size_t i = idx(d);
     if (directions_[i] == down) return false;
     directions_[i] = down;
+    if (down) directionPressed_[i] = true;
     return down;
 }
 

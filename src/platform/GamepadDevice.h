@@ -30,12 +30,16 @@ public:
     bool isPlaceholder() const { return id_ == kPlaceholderId; }
 
     bool held(PadDirection d) const { return directions_[idx(d)]; }
-    bool held(PadButton b) const { return held_[idx(b)]; }
+    bool held(PadButton b) const { return held_[idx(b)] && !swallowed_[idx(b)]; }
     // A button pressed and released between two frames reads as pressed and released.
-    bool pressed(PadButton b) const { return pressed_[idx(b)]; }
+    bool pressed(PadButton b) const { return pressed_[idx(b)] && !swallowed_[idx(b)]; }
     bool released(PadButton b) const { return released_[idx(b)]; }
     // True if any button went down this frame.
     bool anyButtonPressed() const;
+    // True if a direction went down this frame.
+    bool anyDirectionPressed() const;
+    // Every button's press so far is spent: held ones read as up until released.
+    void swallowButtons();
     // The left stick, each axis -1..1 (y up), after the dead zone.
     engine::Vec2 stick() const { return stick_; }
     // A mission action through the bindings (GamepadInput::bindings()), for this frame.
@@ -48,7 +52,7 @@ public:
     bool rawReleased(int button) const { return valid(button) && rawReleased_[static_cast<std::size_t>(button)]; }
 
     // Gamepad input only: a new frame (forgets this frame's presses and releases).
-    void beginFrame() { pressed_ = {}; released_ = {}; rawPressed_ = {}; rawReleased_ = {}; }
+    void beginFrame() { pressed_ = {}; released_ = {}; directionPressed_ = {}; rawPressed_ = {}; rawReleased_ = {}; }
     // Gamepad input only: state changes; true when the change counts as using the device.
     bool setButton(PadButton b, bool down);
     bool setDirection(PadDirection d, bool down);
@@ -57,12 +61,18 @@ public:
     bool setRawButton(int button, bool down);
     // Gamepad input only: the whole frame state of a mission action.
     void setActionFrame(GameAction a, bool held, bool pressed, bool released) {
+        if (actionSwallowed_[idx(a)]) {
+            // A spent press reads as up until it is let go.
+            if (!held) actionSwallowed_[idx(a)] = false;
+            held = pressed = released = false;
+        }
         actionHeld_[idx(a)] = held;
         actionPressed_[idx(a)] = pressed;
         actionReleased_[idx(a)] = released;
     }
     // Gamepad input only: the whole frame state of a button at once (the keyboard device).
     void setButtonFrame(PadButton b, bool held, bool pressed, bool released) {
+        swallowed_[idx(b)] = false; // the keyboard spends its keys itself
         held_[idx(b)] = held;
         pressed_[idx(b)] = pressed;
         released_[idx(b)] = released;
@@ -76,11 +86,11 @@ private:
 
     std::int64_t id_;
     std::string name_;
-    std::array<bool, kPadButtonCount> held_{}, pressed_{}, released_{};
-    std::array<bool, 4> directions_{};
+    std::array<bool, kPadButtonCount> held_{}, pressed_{}, released_{}, swallowed_{};
+    std::array<bool, 4> directions_{}, directionPressed_{};
     engine::Vec2 stick_;
     std::array<bool, kPadButtonSlots> rawHeld_{}, rawPressed_{}, rawReleased_{};
-    std::array<bool, kGameActionCount> actionHeld_{}, actionPressed_{}, actionReleased_{};
+    std::array<bool, kGameActionCount> actionHeld_{}, actionPressed_{}, actionReleased_{}, actionSwallowed_{};
 };
 
 } // namespace platform

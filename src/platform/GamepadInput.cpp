@@ -290,6 +290,7 @@ void GamepadInput::readKeyboard() {
         keyboard_.setActionFrame(action, c.held, c.pressed, c.released);
         used |= c.pressed;
     }
+    used |= kb.pressed(Key::Tab); // menus: Tab steps through the controls
     if (!used) return;
     if (!keyboardAttached_) {
         keyboardAttached_ = true;
@@ -310,6 +311,16 @@ void GamepadInput::readPadActions(GamepadDevice& pad) {
         bool wasHeld = pad.actionHeld(action);
         pad.setActionFrame(action, held, pressed, pad.rawReleased(b) || (wasHeld && !held));
     }
+}
+
+void GamepadInput::swallowHeldButtons() {
+    for (Pad& p : pads_) p.device->swallowButtons();
+    keyboard_.swallowButtons();
+    engine::input::Input& input = engine::input::Input::instance();
+    for (const KeyMap& m : kKeyboardButtons)
+        for (Key k : m.keys) input.swallowKey(k);
+    for (int i = 0; i < kGameActionCount; ++i)
+        for (Key k : bindings_.keys(static_cast<GameAction>(i))) input.swallowKey(k);
 }
 
 void GamepadInput::beginFrame() {

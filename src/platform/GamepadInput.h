@@ -42,6 +42,10 @@ public:
     GamepadDevice& activeDevice();
     const GamepadDevice& activeDevice() const;
 
+    // At once: every button held or pressed now, on every device and the keyboard keys behind
+    // them, reads as up until released (the press that started something is spent).
+    void swallowHeldButtons();
+
     // Raised at the start of the frame in which a device comes or goes.
     engine::Event<GamepadDevice&> deviceAttached;
     engine::Event<GamepadDevice&> deviceDetached;

@@ -23,13 +23,27 @@ void GamepadUiModule::process(engine::ui::EventSystem& events) {
     else if (pad.held(PadDirection::Right)) held = MoveDirection::Right;
     else if (pad.held(PadDirection::Up)) held = MoveDirection::Up;
     else if (pad.held(PadDirection::Down)) held = MoveDirection::Down;
-    if (auto m = repeater_.update(held, false, engine::Engine::instance().time().unscaledDeltaTime())) events.move(*m);
+    // A key pressed again while the direction still reads held (two quick taps) moves again.
+    bool fresh = false;
+    if (held && input.isKeyboard(pad)) {
+        using engine::input::Key;
+        const auto& kb = engine::input::Input::instance().keyboard();
+        switch (*held) {
+        case MoveDirection::Left: fresh = kb.pressed(Key::Left) || kb.pressed(Key::A); break;
+        case MoveDirection::Right: fresh = kb.pressed(Key::Right) || kb.pressed(Key::D); break;
+        case MoveDirection::Up: fresh = kb.pressed(Key::Up) || kb.pressed(Key::W); break;
+        case MoveDirection::Down: fresh = kb.pressed(Key::Down) || kb.pressed(Key::S); break;
+        }
+    }
+    if (auto m = repeater_.update(held, fresh, engine::Engine::instance().time().unscaledDeltaTime())) events.move(*m);
     if (input.isKeyboard(pad)) {
         // Up is also the keyboard's jump button; in menus it only moves.
         using engine::input::Key;
         const auto& kb = engine::input::Input::instance().keyboard();
         if (kb.pressed(Key::Enter) || kb.pressed(Key::KeypadEnter)) events.submit(true);
         else if (kb.pressed(Key::Space)) events.submit();
+        if (kb.pressed(Key::Tab))
+            events.move(kb.held(Key::LeftShift) || kb.held(Key::RightShift) ? MoveDirection::Up : MoveDirection::Down);
         if (kb.pressed(Key::Escape)) events.cancel();
         return;
     }

@@ -47,19 +47,20 @@ void ExplosionScript::onFrame() {
                                                            : engine::Rgba(255.0f, 255.0f, 255.0f, alpha);
 }
 
+// Every contact of a blast: chatter, for the log file only.
 void ExplosionScript::touch(engine::SceneObject& other) {
-    engine::Log::warning(" is hitting " + other.name());
+    engine::Log::chatter(" is hitting " + other.name());
     if (other.compareTag(tags::Player)) return;
     if (other.compareTag(tags::Wall)) {
         // A blast goes on through the floor it was set off on: ending it there would let a
         // grenade at rest or a rocket at the feet of a bug hurt nothing.
-        engine::Log::warning("Is hitting wall");
+        engine::Log::chatter("Is hitting wall");
     } else if (other.compareTag(tags::Enemy)) {
         if (auto* life = other.getComponent<EnemyLife>()) {
-            engine::Log::warning("is exploding in " + other.name());
+            engine::Log::chatter("is exploding in " + other.name());
             life->takeDamage(damage, 1);
         } else {
-            engine::Log::warning("the enemyLife component is null");
+            engine::Log::chatter("the enemyLife component is null");
         }
         killIt();
     }

@@ -19,9 +19,11 @@ TEST(CommandLineTest, MissionOptionsAreReadAndBadOnesRefusedWithAReason) {
     EXPECT_EQ(ok.value().character, "Commando");
     EXPECT_EQ(ok.value().report, std::filesystem::path("r.json"));
     EXPECT_TRUE(ok.value().bot);
-    auto simulated = app::parseCommandLine({"--headless", "--no-render", "--bot"});
+    auto simulated = app::parseCommandLine({"--headless", "--no-render", "--bot", "--verbose"});
     ASSERT_TRUE(simulated.ok());
     EXPECT_TRUE(simulated.value().noRender);
+    EXPECT_TRUE(simulated.value().verbose);
+    EXPECT_FALSE(ok.value().verbose) << "the terminal is quiet by default";
 
     const Refused cases[] = {
         {{"--level", "../../etc/passwd"}, "'..'"},
@@ -34,6 +36,7 @@ TEST(CommandLineTest, MissionOptionsAreReadAndBadOnesRefusedWithAReason) {
         {{"--bot", "--input-script", "s.txt"}, "cannot both"},
         {{"--no-render", "--bot"}, "needs --headless"},
         {{"--headless", "--no-render", "--screenshot", "s.png"}, "not with --no-render"},
+        {{"--headless", "--frames", "0", "--screenshot", "s.png"}, "not with --frames 0"},
         // Outside text is quoted escaped: the message stays one line without terminal escapes.
         {{"--level", "\x01\x7f\n"}, R"(--level '\x01\x7f\n' is not a level name)"},
         {{"--character", "\x1b[2JX"}, R"(--character '\x1b[2JX' is not)"},

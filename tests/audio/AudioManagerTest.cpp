@@ -226,4 +226,21 @@ TEST_F(AudioManagerTest, AStingerAskedToLoopPlaysOnceAndSwitchedOffSourcesGoQuie
     EXPECT_EQ(device().playingCount(), 0);
 }
 
+// The end panel's victory and defeat: once, whatever the clip says and however often the
+// mission asks while it decides; a later song plays as music again.
+TEST_F(AudioManagerTest, AStingerPlaysOnceEvenWhenAskedEveryFrame) {
+    AudioManager& m = makeManager();
+    m.PlayMusic(clip("Music/Test/Loop"));
+    for (int i = 0; i < 30; ++i) {
+        m.PlayMusicOnce(clip("Music/Test/Sting"));
+        tick();
+    }
+    ASSERT_EQ(device().played().size(), 2u);
+    EXPECT_FALSE(device().played().back().loop);
+    m.PlayMusicOnce(clip("Music/Test/Loop"));
+    EXPECT_FALSE(device().played().back().loop) << "even a looping song, asked as a stinger";
+    m.PlayMusic(clip("Music/Test/Sting"));
+    EXPECT_EQ(device().played().size(), 4u) << "after another clip it may play again";
+}
+
 } // namespace

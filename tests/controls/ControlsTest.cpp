@@ -1,7 +1,11 @@
 #include <SDL_gamecontroller.h>
 
 #include "controls/ControlBindings.h"
+#include "GameFixture.h"
+#include "app/MissionLauncher.h"
 #include "controls/VirtualControllerManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ClassInfo.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,7 +54,7 @@ protected:
         tick();
     }
     Input& input() { return Input::instance(); }
-    bool panelShown() const { return controls->find("Panel")->getComponent<engine::ui::CanvasGroup>()->alpha > 0.5f; }
+    bool panelShown() const { return controls->find("Panel")->getComponent<engine::ui::CanvasGroup>()->alpha > 0.0f; }
     // Reveals the on-screen buttons with a tap where there is none.
     void revealButtons() {
         input().touchDown(9, {320, 200});
@@ -181,10 +185,25 @@ TEST_F(Controls, TouchRunsWhileAPadIsIdleAndThePadWhileTouchIsIdle) {
     EXPECT_FLOAT_EQ(script->normalizedHorizontalSpeed, 0.0f);
 }
 
-TEST_F(Controls, ButtonsShowForPointersAndHideForKeysAndPads) {
+TEST_F(Controls, ButtonsShowForFingersOnlyAndHideForKeysAndPads) {
     start();
-    EXPECT_FALSE(panelShown()) << "no finger or mouse seen yet";
+    EXPECT_FALSE(panelShown()) << "no finger seen yet";
     input().moveMouse({300, 200});
+    tick();
+    input().pressMouse(engine::input::MouseButton::Left);
+    tick();
+    input().releaseMouse(engine::input::MouseButton::Left);
+    tick();
+    EXPECT_FALSE(panelShown()) << "the mouse plays with the keys";
+    input().moveMouse(kRightButton);
+    input().pressMouse(engine::input::MouseButton::Left);
+    tick();
+    EXPECT_FALSE(vcm->right) << "a click on a hidden button is no run";
+    input().releaseMouse(engine::input::MouseButton::Left);
+    tick();
+    input().touchDown(1, {300, 200});
+    tick();
+    input().touchUp(1);
     tick();
     EXPECT_TRUE(panelShown());
     input().tapKey(Key::Right);
@@ -317,3 +336,51 @@ TEST_F(Controls, TheTutorialUnlocksMovingAndJumpingOnTheirFirstUse) {
 
 } // namespace
 } // namespace hbtest
+
+namespace {
+
+// The on-screen buttons in the real mission scene, on screens that leave the arena a margin
+// below or beside it, or none (16:9, where the arena fills the view).
+class TouchButtonPlaces : public hbtest::GameFixture {};
+
+TEST_F(TouchButtonPlaces, InAMarginWhenThereIsOneElseTranslucentOverTheFloorCorners) {
+    struct Case {
+        const char* screen;
+        engine::Rect viewport;
+        bool below, beside;
+    };
+    for (const Case& c : {Case{"16:9", {0, 0, 1, 1}, false, false}, Case{"margin below", {0, 0.25f, 1, 0.75f}, true, false},
+                          Case{"margins beside", {0.125f, 0.125f, 0.75f, 0.75f}, false, true}}) {
+        SCOPED_TRACE(c.screen);
+        ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
+        seconds(1.0f);
+        auto* camera = engine::render::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        camera->viewport = c.viewport;
+        engine::input::Input::instance().touchDown(3, {320, 200});
+        tick();
+        engine::input::Input::instance().touchUp(3);
+        ticks(2);
+        engine::SceneObject* controls = engine().find("Controllers");
+        ASSERT_NE(controls, nullptr);
+        const engine::Rect view = camera->pixelRect();
+        const float alpha = controls->find("Panel")->getComponent<engine::ui::CanvasGroup>()->alpha;
+        for (const char* b : {"Panel/Left", "Panel/Right", "Panel/Shoot", "Panel/Jump"}) {
+            const engine::Rect r = controls->find(b)->getComponent<engine::ui::RectTransform>()->screenRect();
+            if (c.below) {
+                EXPECT_LE(r.yMax(), view.y + 0.5f) << b << " below the arena";
+            }
+            if (c.beside) {
+                EXPECT_TRUE(r.xMax() <= view.x + 0.5f || r.x >= view.xMax() - 0.5f) << b << " beside it";
+            }
+        }
+        if (c.below || c.beside) {
+            EXPECT_FLOAT_EQ(alpha, 1.0f);
+        } else {
+            EXPECT_LT(alpha, 0.6f) << "over the arena the walkers show through";
+        }
+        EXPECT_GT(alpha, 0.0f);
+    }
+}
+
+} // namespace

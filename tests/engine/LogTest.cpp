@@ -72,6 +72,33 @@ TEST_F(LogFileTest, DebugLinesReachTheFileOnlyWhenAskedForAndCapturesAlways) {
     ::unsetenv(Log::kDebugVariable);
 }
 
+// The game's terminal: warnings and errors only, and not the warnings that come every frame or
+// every event (chatter), which the file and the captures still get as warnings. --verbose
+// (the terminal at debug level) shows everything.
+TEST_F(LogFileTest, ChatterIsAWarningInTheFileButReachesTheTerminalOnlyWhenVerbose) {
+    struct Case {
+        LogLevel terminal;
+        const char* shown;
+    };
+    for (const Case& c : {Case{LogLevel::Warning, "warning: the level is broken\n"},
+                          Case{LogLevel::Debug, "current wave is 3\nwarning: the spawning rate is 1.5\nwarning: the level is broken\n"}}) {
+        ASSERT_TRUE(Log::openFile(file()));
+        Log::setEchoToStderr(true);
+        Log::setStderrLevel(c.terminal);
+        Log::Capture log;
+        testing::internal::CaptureStderr();
+        Log::message("current wave is 3");
+        Log::chatter("the spawning rate is 1.5");
+        Log::warning("the level is broken");
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        Log::setEchoToStderr(false);
+        Log::openFile({});
+        EXPECT_EQ(terminal, c.shown);
+        EXPECT_EQ(readFile(file()), "current wave is 3\nwarning: the spawning rate is 1.5\nwarning: the level is broken\n");
+        EXPECT_TRUE(log.contains("the spawning rate is 1.5", LogLevel::Warning));
+    }
+}
+
 // A name read from a file may hold anything: in the log it is escaped line by line, so it
 // cannot split a line or reach the terminal as an escape; the lines of a message stay lines.
 TEST_F(LogFileTest, ControlBytesInALineAreEscapedAndItsLinesKept) {

@@ -212,8 +212,8 @@ TEST_F(MainMenuTest, APadAloneWalksTheMenu) {
     EXPECT_FALSE(engine().quitRequested());
 }
 
-// Needs the arrows to move the selection in menus without a pad attached; enable it with that.
-TEST_F(MainMenuTest, DISABLED_TheKeyboardAloneWalksTheMenu) {
+// The keyboard alone: arrows, Enter and Escape, with no pad attached.
+TEST_F(MainMenuTest, TheKeyboardAloneWalksTheMenu) {
     openMenuScene();
     key(Key::Enter, 3);
     ASSERT_TRUE(shown(kMain));

@@ -33,7 +33,10 @@ protected:
     engine::SceneObject* menu = nullptr;
 };
 
-TEST_F(MenuNavigationTest, WithoutAPadNothingIsSelectedAndArrowsMoveNothing) {
+// Without a pad a menu opens for the mouse and touch: nothing selected, no navigation. The
+// keyboard is a device as well: its first arrow or Tab gives the controls their navigation
+// back and selects the first control, and from there the keys move on.
+TEST_F(MenuNavigationTest, WithoutAPadTheFirstArrowSelectsTheFirstControl) {
     open();
     EXPECT_EQ(events().selected(), nullptr);
     EXPECT_FALSE(events().firstSelected);
@@ -41,9 +44,28 @@ TEST_F(MenuNavigationTest, WithoutAPadNothingIsSelectedAndArrowsMoveNothing) {
     EXPECT_EQ(at("Play").getComponent<engine::ui::Button>()->navigation, engine::ui::Navigation::None);
     Input::instance().tapKey(Key::Down);
     tick();
+    EXPECT_EQ(events().selected(), &at("Play")) << "the first press selects the first control";
+    EXPECT_EQ(modules(), "pad") << "the keyboard counts as a device";
     Input::instance().tapKey(Key::Down);
     tick();
-    EXPECT_EQ(events().selected(), nullptr);
+    EXPECT_EQ(events().selected(), &at("Options"));
+    Input::instance().tapKey(Key::Up);
+    tick();
+    EXPECT_EQ(events().selected(), &at("Play"));
+}
+
+TEST_F(MenuNavigationTest, WithoutAPadTabSelectsTheFirstControlAndStepsOn) {
+    open();
+    Input::instance().tapKey(Key::Tab);
+    tick();
+    EXPECT_EQ(events().selected(), &at("Play"));
+    Input::instance().tapKey(Key::Tab);
+    tick();
+    EXPECT_EQ(events().selected(), &at("Options"));
+    Input::instance().pressKey(Key::LeftShift);
+    Input::instance().tapKey(Key::Tab);
+    tick();
+    EXPECT_EQ(events().selected(), &at("Play")) << "Shift+Tab steps back";
 }
 
 TEST_F(MenuNavigationTest, PadsComingAndGoingSwitchTheModules) {

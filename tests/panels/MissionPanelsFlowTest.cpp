@@ -1,9 +1,12 @@
+#include <functional>
+
 #include "GameFixture.h"
 #include "app/MissionLauncher.h"
 #include "engine/input/Input.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "hud/HUDScript.h"
 #include "mission/ChallengeManager.h"
 #include "panels/EndPanel.h"
 #include "platform/GamepadInput.h"
@@ -30,6 +33,17 @@ protected:
         tick();
         pads.setVirtualButton(pad, platform::PadButton::Action1, false);
         tick();
+    }
+    // The whole mission scene, as the game starts it, past its brief.
+    void launchAndStart(const std::string& level) {
+        ASSERT_TRUE(app::MissionLauncher::start(level));
+        seconds(1.5f);
+        manager = hivebreak::ChallengeManager::find();
+        ASSERT_NE(manager, nullptr);
+        pad = platform::GamepadInput::instance().attachVirtualPad("Test pad");
+        tick();
+        pressPad();
+        ASSERT_TRUE(manager->isGamePlaying);
     }
     engine::anim::Animator* animatorAt(const std::string& path) { return ui->find(path)->getComponent<engine::anim::Animator>(); }
 
@@ -93,6 +107,132 @@ TEST_F(MissionPanelsFlowTest, EndlessRecordIsStoredAndPostedToTheJungleBoard) {
     EXPECT_NE(ui->find("Panels/EndScreen/EndPanelEndless/StatsPanel/NewHighscore"), nullptr);
     EXPECT_TRUE(log.containsFragment("Score 25 for " + manager->AndroidLeaderboardId));
     EXPECT_TRUE(animatorAt("Panels/EndScreen/EndPanelEndless")->isPlaying("EndlessPanelSlideIn"));
+}
+
+// Escape and P close the pause panel as they open it, and the pad's Start does the same; the
+// press that opens it does not also close it.
+TEST_F(MissionPanelsFlowTest, ThePauseKeysAlsoResume) {
+    launchAndStart("Mayan/00");
+    auto& in = engine::input::Input::instance();
+    auto& pads = platform::GamepadInput::instance();
+    struct Case {
+        const char* name;
+        std::function<void()> press;
+    };
+    const Case cases[] = {
+        {"Escape", [&] { in.tapKey(engine::input::Key::Escape); }},
+        {"P", [&] { in.tapKey(engine::input::Key::P); }},
+        {"Start", [&] {
+             pads.setVirtualButton(pad, platform::PadButton::Menu, true);
+             tick();
+             pads.setVirtualButton(pad, platform::PadButton::Menu, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.press();
+        ticks(3);
+        ASSERT_TRUE(manager->isGamePaused) << "opens";
+        EXPECT_EQ(engine().time().timeScale(), 0.0f);
+        c.press();
+        ticks(3);
+        EXPECT_FALSE(manager->isGamePaused) << "and closes";
+        EXPECT_TRUE(manager->isGamePlaying);
+        EXPECT_EQ(engine().time().timeScale(), 1.0f);
+    }
+}
+
+// The player went to another window: the mission pauses and waits for them; in the brief and
+// after the end there is nothing to pause.
+TEST_F(MissionPanelsFlowTest, LosingTheWindowsFocusPausesUntilThePlayerResumes) {
+    auto& in = engine::input::Input::instance();
+    ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
+    seconds(1.5f);
+    in.loseFocus();
+    ticks(2);
+    ASSERT_NE(hivebreak::ChallengeManager::find(), nullptr);
+    EXPECT_FALSE(hivebreak::ChallengeManager::find()->isGamePaused) << "the brief waits anyway";
+    launchAndStart("Mayan/00");
+    in.loseFocus();
+    ticks(2);
+    ASSERT_TRUE(manager->isGamePaused);
+    seconds(3.0f);
+    EXPECT_TRUE(manager->isGamePaused) << "stays paused";
+    ASSERT_NE(manager->pausePanel.get(), nullptr);
+    EXPECT_TRUE(manager->pausePanel->activeSelf());
+    in.tapKey(engine::input::Key::Escape);
+    ticks(2);
+    EXPECT_TRUE(manager->isGamePlaying);
+}
+
+// The press that starts the mission from its brief is spent there: held on, it neither jumps
+// nor fires; and a direction starts it too.
+TEST_F(MissionPanelsFlowTest, TheStartingPressNeitherJumpsNorFires) {
+    using engine::input::Key;
+    ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
+    seconds(1.5f);
+    manager = hivebreak::ChallengeManager::find();
+    ASSERT_NE(manager, nullptr);
+    auto& in = engine::input::Input::instance();
+    in.pressKey(Key::Space);
+    in.pressKey(Key::X);
+    tick();
+    ASSERT_TRUE(manager->isGamePlaying);
+    engine::SceneObject* player = engine().findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    seconds(1.5f); // the character lands from its entrance
+    const float standing = player->transform().position().y;
+    const int shots = manager->ammoUsed;
+    seconds(0.5f);
+    EXPECT_NEAR(player->transform().position().y, standing, 0.5f) << "no jump while the start press is held";
+    EXPECT_EQ(manager->ammoUsed, shots) << "no shot either";
+    in.releaseKey(Key::Space);
+    in.releaseKey(Key::X);
+    tick();
+    in.pressKey(Key::Space);
+    seconds(0.2f);
+    EXPECT_GT(player->transform().position().y, standing + 2.0f) << "a new press jumps";
+    in.releaseKey(Key::Space);
+}
+
+TEST_F(MissionPanelsFlowTest, AnArrowStartsTheMissionFromItsBrief) {
+    ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
+    seconds(1.5f);
+    manager = hivebreak::ChallengeManager::find();
+    ASSERT_NE(manager, nullptr);
+    engine::input::Input::instance().tapKey(engine::input::Key::Right);
+    ticks(2);
+    EXPECT_TRUE(manager->isGamePlaying);
+}
+
+// The endless brief says what the run is for, with the score to beat.
+TEST_F(MissionPanelsFlowTest, TheEndlessBriefNamesTheWavesAndTheHighScore) {
+    platform::PreferenceStore::instance().setInt("MayanEndlessHS", 37);
+    startLevel("Mayan/Endless");
+    const std::string brief = ui->find("Panels/PanelBrief/BriefPanel/BriefText")->getComponent<engine::ui::Text>()->text;
+    EXPECT_NE(brief.find("Fight the swarm"), std::string::npos) << brief;
+    EXPECT_NE(brief.find("Beat the high score: 37 kills"), std::string::npos) << brief;
+}
+
+// An endless run's result is the moment of the death: the clock that runs on until the end
+// panel and the kills that land after it change neither the rows nor the stored record.
+TEST_F(MissionPanelsFlowTest, TheEndlessEndPanelShowsTheRunAsItEndedAtTheDeath) {
+    startLevel("Mayan/Endless");
+    pressPad();
+    seconds(4.0f);
+    manager->totalKills = 22; // over the stored jungle record of 20
+    manager->setFailedLevelByKill();
+    const std::string endedAt = hivebreak::HUDScript::convertToTime(manager->remainingTime);
+    tick();
+    manager->totalKills += 3; // a grenade still in the air
+    seconds(3.5f);
+    engine::SceneObject* rows = ui->find("Panels/EndScreen/EndPanelEndless/StatsPanel");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->find("TimeRow/Value")->getComponent<engine::ui::Text>()->text, endedAt);
+    EXPECT_EQ(rows->find("KillsRow/Value")->getComponent<engine::ui::Text>()->text, hivebreak::HUDScript::formatCount(22));
+    EXPECT_EQ(platform::PreferenceStore::instance().getInt("MayanEndlessHS", -1), 22);
+    EXPECT_NE(ui->find("Panels/EndScreen/EndMessage/EndText")->getComponent<engine::ui::Text>()->text.find(endedAt),
+              std::string::npos);
 }
 
 } // namespace

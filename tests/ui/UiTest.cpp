@@ -299,3 +299,51 @@ TEST_F(UiTest, EscapeReachesTheLastOpenScreenWhateverIsSelected) {
             << "selection " << c.selection << ", navigation " << c.navigation << ", dialog " << c.dialogOpen;
     }
 }
+
+// One control looks chosen at a time: a pointer entering a control takes the selection the
+// keys made, and a key move makes the control under a resting pointer let go of its highlight.
+TEST_F(UiTest, TheMouseAndTheKeysShareOneHighlight) {
+    auto lit = [&] {
+        std::vector<std::string> names;
+        for (const char* n : {"Column/Play", "Column/Options"}) {
+            auto* b = at(n).getComponent<Button>();
+            if (b->isHighlighted() || b->isSelected()) names.push_back(at(n).name());
+        }
+        return names;
+    };
+    Input& in = Input::instance();
+    ASSERT_EQ(selectedName(), "Play");
+    in.moveMouse(centre("Column/Options"));
+    tick();
+    EXPECT_EQ(selectedName(), "Options") << "the hover takes the selection";
+    EXPECT_EQ(lit(), std::vector<std::string>{"Options"});
+    in.tapKey(Key::Up);
+    tick();
+    EXPECT_EQ(selectedName(), "Play");
+    EXPECT_EQ(lit(), std::vector<std::string>{"Play"}) << "the resting pointer lets go";
+    tick();
+    EXPECT_EQ(lit(), std::vector<std::string>{"Play"}) << "until it moves";
+    in.moveMouse(centre("Column/Options") + Vec2{2, 0});
+    tick();
+    EXPECT_EQ(lit(), std::vector<std::string>{"Options"});
+    in.tapKey(Key::Enter);
+    tick();
+    EXPECT_EQ(probe->calls.back(), "options") << "Enter presses the one that looks chosen";
+    // With nothing selected (a mouse-only menu) the hover alone lights its control.
+    events().setSelected(nullptr);
+    in.moveMouse(centre("Column/Play"));
+    tick();
+    EXPECT_EQ(selectedName(), "nothing");
+    EXPECT_EQ(lit(), std::vector<std::string>{"Play"});
+    // A screen that opens under a resting pointer keeps the selection it was given.
+    const Vec2 spot = centre("Column/Options");
+    at("Column/Options").setActive(false);
+    tick();
+    events().setSelected(&at("Column/Play"));
+    in.moveMouse(spot); // where Options comes back
+    tick();
+    at("Column/Options").setActive(true);
+    ticks(2);
+    EXPECT_EQ(selectedName(), "Play");
+    EXPECT_EQ(lit(), std::vector<std::string>{"Play"});
+}

@@ -79,7 +79,7 @@ void Input::handleEvent(const SDL_Event& e) {
         queue_.push_back(FingerUp{fingerId(e.tfinger.touchId, e.tfinger.fingerId)});
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue_.push_back(ReleaseAll{});
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) loseFocus();
         break;
     default: break;
     }
@@ -99,6 +99,11 @@ void Input::touchDown(std::int64_t id, Vec2 p) { queue_.push_back(FingerDown{id,
 void Input::touchMove(std::int64_t id, Vec2 p) { queue_.push_back(FingerMove{id, p}); }
 void Input::touchUp(std::int64_t id) { queue_.push_back(FingerUp{id}); }
 void Input::releaseEverything() { queue_.push_back(ReleaseAll{}); }
+
+void Input::loseFocus() {
+    queue_.push_back(ReleaseAll{});
+    queue_.push_back(FocusLost{});
+}
 
 void Input::apply(const Action& a, std::vector<Action>& deferred) {
     auto begin = [&](std::int64_t id, Vec2 p) {
@@ -150,6 +155,8 @@ void Input::apply(const Action& a, std::vector<Action>& deferred) {
         move(mv->id, mv->position);
     } else if (auto* u = std::get_if<FingerUp>(&a)) {
         end(u->id, false);
+    } else if (std::holds_alternative<FocusLost>(a)) {
+        focusLost_ = true;
     } else if (std::holds_alternative<ReleaseAll>(a)) {
         keyboard_.releaseAll();
         for (auto btn : {MouseButton::Left, MouseButton::Middle, MouseButton::Right}) mouse_.setDown(btn, false);
@@ -161,6 +168,7 @@ void Input::apply(const Action& a, std::vector<Action>& deferred) {
 }
 
 void Input::beginFrame() {
+    focusLost_ = false;
     keyboard_.beginFrame();
     mouse_.beginFrame();
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });

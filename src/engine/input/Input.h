@@ -60,6 +60,12 @@ public:
     void touchUp(std::int64_t id);
     // Every key, button and finger up, as when the window loses focus.
     void releaseEverything();
+    // The window lost its focus or was minimised: everything up, and focusLost() for a frame.
+    void loseFocus();
+    // At once: the key's press is spent and it reads as up until released (Keyboard::swallow).
+    void swallowKey(Key k) { keyboard_.swallow(k); }
+    // True in the frame after the window lost its focus or was minimised.
+    bool focusLost() const { return focusLost_; }
 
     void beginFrame() override;
 
@@ -72,7 +78,8 @@ private:
     struct FingerMove { std::int64_t id; Vec2 position; };
     struct FingerUp { std::int64_t id; };
     struct ReleaseAll {};
-    using Action = std::variant<KeyChange, MouseMove, MouseButtonChange, Wheel, FingerDown, FingerMove, FingerUp, ReleaseAll>;
+    struct FocusLost {};
+    using Action = std::variant<KeyChange, MouseMove, MouseButtonChange, Wheel, FingerDown, FingerMove, FingerUp, ReleaseAll, FocusLost>;
 
     void apply(const Action& a, std::vector<Action>& deferred);
     Touch* findTouch(std::int64_t id);
@@ -85,6 +92,7 @@ private:
     NormalizedMapping normalizedMapping_;
     bool mouseActsAsTouch_ = true;
     bool touchScreenUsed_ = false;
+    bool focusLost_ = false;
 };
 
 } // namespace engine::input

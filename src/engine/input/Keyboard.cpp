@@ -8,7 +8,16 @@ void Keyboard::setDown(Key k, bool down) {
     if (held_[i] == down) return;
     held_[i] = down;
     if (down) pressed_[i] = true;
+    else if (swallowed_[i]) swallowed_[i] = false; // its release was spent with its press
     else released_[i] = true;
+}
+
+void Keyboard::swallow(Key k) {
+    if (!valid(k)) return;
+    std::size_t i = index(k);
+    if (held_[i]) swallowed_[i] = true;
+    pressed_[i] = false;
+    released_[i] = false;
 }
 
 void Keyboard::releaseAll() {

@@ -10,9 +10,9 @@ namespace engine::input {
 class Keyboard {
 public:
     // True while the key is down.
-    bool held(Key k) const { return valid(k) && held_[index(k)]; }
+    bool held(Key k) const { return valid(k) && held_[index(k)] && !swallowed_[index(k)]; }
     // True in the frame the key went down.
-    bool pressed(Key k) const { return valid(k) && pressed_[index(k)]; }
+    bool pressed(Key k) const { return valid(k) && pressed_[index(k)] && !swallowed_[index(k)]; }
     // True in the frame the key went up.
     bool released(Key k) const { return valid(k) && released_[index(k)]; }
     // True if any key went down this frame.
@@ -24,11 +24,13 @@ public:
     void setDown(Key k, bool down);
     // Input system only: every key up (focus lost).
     void releaseAll();
+    // The key's press is spent: it reads as up until it is released (a tap is forgotten).
+    void swallow(Key k);
 
 private:
     static bool valid(Key k) { return static_cast<int>(k) > 0 && static_cast<int>(k) < kKeyCount; }
     static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
-    std::bitset<kKeyCount> held_, pressed_, released_;
+    std::bitset<kKeyCount> held_, pressed_, released_, swallowed_;
 };
 
 } // namespace engine::input

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/ui/CancelAction.h"
@@ -57,6 +58,15 @@ void EventSystem::setSelected(SceneObject* object) {
     if (object == selected_.get()) return;
     SceneObject* old = selected_.get();
     selected_ = ObjectRef(object);
+    // One control looks chosen at a time: a pointer resting on another one lets go of it
+    // until it moves again.
+    if (object)
+        for (auto& [id, p] : pointers_)
+            if (!p.hoverYielded && p.hover && p.hover.get() != object && !p.down) {
+                PointerEvent e{id, p.lastPosition, {}, p.pressPosition};
+                forEachTarget(p.hover.get(), [&](PointerTarget& t) { t.onPointerExit(e); });
+                p.hoverYielded = true;
+            }
     if (old)
         for (auto& c : old->components())
             if (auto* h = dynamic_cast<SelectHandler*>(c.get())) h->onDeselect();
@@ -78,18 +88,27 @@ SceneObject* EventSystem::raycast(Vec2 screen) const {
     return top;
 }
 
-void EventSystem::setHover(PointerState& p, SceneObject* target, const PointerEvent& e) {
-    if (p.hover.get() == target) return;
-    forEachTarget(p.hover.get(), [&](PointerTarget& t) { t.onPointerExit(e); });
+void EventSystem::setHover(PointerState& p, SceneObject* target, const PointerEvent& e, bool moved) {
+    if (p.hover.get() == target && !(p.hoverYielded && moved)) return;
+    if (!p.hoverYielded) forEachTarget(p.hover.get(), [&](PointerTarget& t) { t.onPointerExit(e); });
     p.hover = ObjectRef(target);
+    // With a selection in use (keys or a pad), a pointer that moves onto a control takes it
+    // over: one highlight. One left still while a new screen opened under it leaves the
+    // selection where the screen put it, and shows no highlight of its own until it moves.
+    Selectable* s = target ? target->getComponent<Selectable>() : nullptr;
+    const bool takesOver =
+        s && selected_ && selected_.get() != target && s->isInteractable() && s->navigation != Navigation::None;
+    p.hoverYielded = takesOver && !moved;
+    if (p.hoverYielded) return;
     forEachTarget(target, [&](PointerTarget& t) { t.onPointerEnter(e); });
+    if (takesOver) setSelected(target);
 }
 
 void EventSystem::pointer(std::int64_t id, Vec2 position, bool wentDown, bool wentUp) {
     PointerState& p = pointers_[id];
     PointerEvent e{id, position, p.down ? position - p.lastPosition : Vec2{}, p.pressPosition};
     SceneObject* over = targetAbove(raycast(position), false);
-    setHover(p, over, e);
+    setHover(p, over, e, position != p.lastPosition || wentDown);
     if (wentDown && !p.down) {
         p.down = true;
         p.dragging = false;
@@ -127,7 +146,7 @@ void EventSystem::cancelPointer(std::int64_t id) {
         forEachTarget(p.press.get(), [&](PointerTarget& t) { t.onPointerUp(e); });
         if (p.dragging) forEachTarget(p.drag.get(), [&](PointerTarget& t) { t.onEndDrag(e); });
     }
-    forEachTarget(p.hover.get(), [&](PointerTarget& t) { t.onPointerExit(e); });
+    if (!p.hoverYielded) forEachTarget(p.hover.get(), [&](PointerTarget& t) { t.onPointerExit(e); });
     pointers_.erase(it);
 }
 
@@ -138,10 +157,28 @@ void EventSystem::move(MoveDirection direction) {
     if (!s) {
         // Nothing selected yet: the first move picks the menu's first control.
         if (SceneObject* first = firstSelected.get(); first && first->activeInHierarchy()) setSelected(first);
+        else if (Selectable* top = topmostSelectable()) setSelected(&top->object());
         return;
     }
     if (s->onMoveWithin(direction)) return;
     if (Selectable* next = s->findSelectable(direction)) setSelected(&next->object());
+}
+
+Selectable* EventSystem::topmostSelectable() const {
+    // Reading order: highest first, then leftmost.
+    Selectable* best = nullptr;
+    Vec2 bestAt;
+    for (Selectable* s : Engine::instance().findComponents<Selectable>()) {
+        if (!s->isActiveAndEnabled() || !s->isInteractable() || s->navigation == Navigation::None) continue;
+        auto* r = s->object().getComponent<RectTransform>();
+        if (!r) continue;
+        Vec2 at = r->screenRect().center();
+        if (!best || at.y > bestAt.y + 0.5f || (std::fabs(at.y - bestAt.y) <= 0.5f && at.x < bestAt.x)) {
+            best = s;
+            bestAt = at;
+        }
+    }
+    return best;
 }
 
 void EventSystem::submit(bool orDefault) {

@@ -30,6 +30,8 @@ public:
     // The selected control's object, or nullptr.
     SceneObject* selected() const { return selected_.get(); }
     // Selects `object` (nullptr: nothing), telling the old and new objects' select handlers.
+    // A pointer resting on another control stops highlighting it until it moves; a pointer
+    // entering a control while something is selected selects it: one highlight at a time.
     void setSelected(SceneObject* object);
 
     // The topmost object under a screen point that pointers can hit, or nullptr.
@@ -39,7 +41,8 @@ public:
     void pointer(std::int64_t id, Vec2 position, bool wentDown, bool wentUp);
     // Modules: the pointer is gone without a click (a cancelled touch).
     void cancelPointer(std::int64_t id);
-    // Modules: navigation, only while sendNavigationEvents is on.
+    // Modules: navigation, only while sendNavigationEvents is on. With nothing selected the
+    // first move selects the first selected control (or else the topmost one).
     void move(MoveDirection direction);
     // `orDefault`: with nothing selected, the first selected control (when shown) is
     // selected and pressed; Enter does this, Space (also a jump key) does not.
@@ -57,8 +60,12 @@ private:
         ObjectRef hover, press, drag;
         Vec2 pressPosition, lastPosition;
         bool down = false, dragging = false;
+        bool hoverYielded = false; // the selection moved elsewhere while this pointer rested
     };
-    void setHover(PointerState& p, SceneObject* target, const PointerEvent& e);
+    // `moved`: the pointer moved or went down, so a hover that yielded comes back.
+    void setHover(PointerState& p, SceneObject* target, const PointerEvent& e, bool moved);
+    // The highest (then leftmost) control that navigation can reach, or nullptr.
+    Selectable* topmostSelectable() const;
 
     ObjectRef selected_;
     std::map<std::int64_t, PointerState> pointers_;

@@ -30,6 +30,7 @@ void KeyboardMouseInputModule::process(EventSystem& events) {
         break;
     }
     if (auto m = repeater_.update(held, fresh, Engine::instance().time().unscaledDeltaTime())) events.move(*m);
+    if (kb.pressed(Key::Tab)) events.move(kb.held(Key::LeftShift) || kb.held(Key::RightShift) ? MoveDirection::Up : MoveDirection::Down);
     if (kb.pressed(Key::Enter) || kb.pressed(Key::KeypadEnter)) events.submit(true);
     else if (kb.pressed(Key::Space)) events.submit();
     if (kb.pressed(Key::Escape)) events.cancel();

@@ -6,7 +6,7 @@
 namespace engine::ui {
 
 // The desktop module: mouse pointer and fingers, and keyboard navigation (arrows and WASD
-// move, Enter and Space submit, Escape cancels).
+// move, Tab steps on and Shift+Tab back, Enter and Space submit, Escape cancels).
 class KeyboardMouseInputModule : public InputModule {
 public:
     static void describe(ClassBuilder<KeyboardMouseInputModule>&) {}
