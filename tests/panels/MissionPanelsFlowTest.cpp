@@ -10,6 +10,7 @@
 #include "mission/ChallengeManager.h"
 #include "panels/EndPanel.h"
 #include "platform/GamepadInput.h"
+#include "platform/InputBindings.h"
 #include "platform/PreferenceStore.h"
 #include "services/RunningPlatform.h"
 
@@ -166,33 +167,45 @@ TEST_F(MissionPanelsFlowTest, LosingTheWindowsFocusPausesUntilThePlayerResumes) 
 }
 
 // The press that starts the mission from its brief is spent there: held on, it neither jumps
-// nor fires; and a direction starts it too.
+// nor fires, on the shipped keys and on keys the player bound instead.
 TEST_F(MissionPanelsFlowTest, TheStartingPressNeitherJumpsNorFires) {
     using engine::input::Key;
-    ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
-    seconds(1.5f);
-    manager = hivebreak::ChallengeManager::find();
-    ASSERT_NE(manager, nullptr);
-    auto& in = engine::input::Input::instance();
-    in.pressKey(Key::Space);
-    in.pressKey(Key::X);
-    tick();
-    ASSERT_TRUE(manager->isGamePlaying);
-    engine::SceneObject* player = engine().findWithTag("Player");
-    ASSERT_NE(player, nullptr);
-    seconds(1.5f); // the character lands from its entrance
-    const float standing = player->transform().position().y;
-    const int shots = manager->ammoUsed;
-    seconds(0.5f);
-    EXPECT_NEAR(player->transform().position().y, standing, 0.5f) << "no jump while the start press is held";
-    EXPECT_EQ(manager->ammoUsed, shots) << "no shot either";
-    in.releaseKey(Key::Space);
-    in.releaseKey(Key::X);
-    tick();
-    in.pressKey(Key::Space);
-    seconds(0.2f);
-    EXPECT_GT(player->transform().position().y, standing + 2.0f) << "a new press jumps";
-    in.releaseKey(Key::Space);
+    struct Case {
+        const char* name;
+        Key jump, fire;
+    };
+    for (const Case& c : {Case{"shipped", Key::Space, Key::X}, Case{"rebound", Key::V, Key::C}}) {
+        SCOPED_TRACE(c.name);
+        auto bindings = platform::InputBindings::defaults();
+        bindings.setKey(platform::GameAction::Jump, c.jump);
+        bindings.setKey(platform::GameAction::Fire, c.fire);
+        platform::GamepadInput::instance().setBindings(bindings);
+        ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
+        seconds(1.5f);
+        manager = hivebreak::ChallengeManager::find();
+        ASSERT_NE(manager, nullptr);
+        auto& in = engine::input::Input::instance();
+        in.pressKey(c.jump);
+        in.pressKey(c.fire);
+        tick();
+        ASSERT_TRUE(manager->isGamePlaying);
+        engine::SceneObject* player = engine().findWithTag("Player");
+        ASSERT_NE(player, nullptr);
+        seconds(1.5f); // the character lands from its entrance
+        const float standing = player->transform().position().y;
+        const int shots = manager->ammoUsed;
+        seconds(0.5f);
+        EXPECT_NEAR(player->transform().position().y, standing, 0.5f) << "no jump while the start press is held";
+        EXPECT_EQ(manager->ammoUsed, shots) << "no shot either";
+        in.releaseKey(c.jump);
+        in.releaseKey(c.fire);
+        tick();
+        in.pressKey(c.jump);
+        seconds(0.2f);
+        EXPECT_GT(player->transform().position().y, standing + 2.0f) << "a new press jumps";
+        in.releaseKey(c.jump);
+        tick();
+    }
 }
 
 TEST_F(MissionPanelsFlowTest, AnArrowStartsTheMissionFromItsBrief) {
