@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Result.h"
@@ -31,6 +32,9 @@ struct Options {
     // Window size in reference views (640 x 360 each), 1..8; also the size factor of
     // exported sprite sheets.
     std::optional<int> scale;
+    // The window's size in pixels (headless: the screen's), width and height; its shape is
+    // the screen's shape (engine::render::Screen).
+    std::optional<std::pair<int, int>> windowSize;
     // Write the last frame to this PNG file before exiting.
     std::optional<std::filesystem::path> screenshot;
     // Write every sprite sheet to PNG files in this folder, then exit.
@@ -50,6 +54,10 @@ struct Options {
     // The built-in player bot plays.
     bool bot = false;
 };
+
+// The sides --window-size accepts, pixels.
+inline constexpr int kMinWindowSide = 120;
+inline constexpr int kMaxWindowSide = 16384;
 
 // The characters a player can be, by their stored names.
 inline constexpr const char* kCharacterNames[] = {"Lillith", "Commando", "Robot", "Alien", "Colonel", "Scientist"};

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsSetup.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "platform/GamepadInput.h"
 
 namespace app {
@@ -58,6 +59,12 @@ engine::Result<engine::render::Renderer*, std::string> Subsystems::install(engin
     engine::render::WindowSettings window;
     window.scale = options.scale.value_or(0);
     window.fullscreen = options.fullscreen;
+    if (options.windowSize) {
+        window.width = options.windowSize->first;
+        window.height = options.windowSize->second;
+        // Headless there is no window: the size asked for is the screen.
+        engine::render::Screen::instance().setDeviceSize(window.width, window.height);
+    }
     auto renderer = options.headless ? engine::render::RenderSetup::installHeadless(engine)
                                      : engine::render::RenderSetup::installWindow(engine, window);
     if (!renderer) return renderer.error();

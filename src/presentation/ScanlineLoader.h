@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/ClassInfo.h"
+#include "engine/Component.h"
+
+namespace hivebreak {
+
+// The scan-line overlay: the picture on its object (a RawImage over the whole screen) shows
+// while the "ScanLines" option is on. A RawImage is fitted so that one row of its sheet is one
+// screen row, whatever the screen's height.
+class ScanlineLoader : public engine::Component {
+public:
+    static void describe(engine::ClassBuilder<ScanlineLoader>& c);
+    void onEnable() override;
+    // Follows the toggle on the object named "ScanLinesToggle" (bound to that toggle).
+    void SetScanlines();
+
+private:
+    void show(bool on);
+};
+
+} // namespace hivebreak
