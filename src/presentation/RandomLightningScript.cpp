@@ -24,7 +24,7 @@ void RandomLightningScript::onFrame() {
     auto* sprite = getComponent<engine::render::Sprite>();
     if (!sprite) return;
     sprite->color.a -= kFadePerSecond * engine::Engine::instance().time().deltaTime();
-    if (sprite->color.a <= 0.0f) {
+    if (sprite->color.a <= kGone) {
         sprite->color.a = 1.0f;
         platform::TemplatePool::instance().recycle(object());
     }

@@ -14,6 +14,9 @@ public:
 
     // Opacity lost per second.
     static constexpr float kFadePerSecond = 2.0f;
+    // Opacity that counts as gone: under half a colour level, so frame times that do not add
+    // up exactly still end the strike at half a second.
+    static constexpr float kGone = 0.5f / 255.0f;
 
     static void describe(engine::ClassBuilder<RandomLightningScript>& c);
     void onEnable() override;

@@ -26,7 +26,8 @@ engine::Rect RectViewAdapter::adapt(engine::Rect current, float screenWidth, flo
 void RectViewAdapter::onStart() {
     auto* cam = getComponent<engine::render::Camera>();
     if (!cam) return;
-    const engine::render::ScreenSize s = engine::render::Screen::current();
+    // The device's own shape: the target's size is rounded to whole pixels.
+    const engine::render::ScreenSize s = engine::render::Screen::instance().deviceSize();
     cam->viewport = adapt(cam->viewport, static_cast<float>(s.width), static_cast<float>(s.height));
 }
 
