@@ -50,6 +50,7 @@ std::string usageText() {
            "  --export-sprites DIR  write every sprite sheet to PNG files in DIR, then exit\n"
            "  --export-audio DIR    write every sound and music track to WAV files in DIR, then exit\n"
            "  --level NAME       start this mission at once (for example Mayan/00)\n"
+           "  --scene N          open scene N of the scene table first instead of scene 0 (to look at it)\n"
            "  --character NAME   play as Lillith, Commando, Robot, Alien, Colonel or Scientist\n"
            "  --input-script FILE  feed scripted input frame by frame (see docs/command-line.md)\n"
            "  --bot              let the built-in player bot play\n"
@@ -133,6 +134,12 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             if (auto why = engine::AssetPath::problem(*v); !why.empty())
                 return UsageError{"--level " + engine::quote(*v) + " is not a level name: " + why};
             o.level = *v;
+        } else if (a == "--scene") {
+            auto v = value("N");
+            if (!v) return UsageError{"--scene needs a scene number"};
+            auto n = parseWhole<int>(*v);
+            if (!n || *n < 0) return UsageError{"--scene needs a whole number >= 0, not " + engine::quote(*v)};
+            o.scene = *n;
         } else if (a == "--character") {
             auto v = value("NAME");
             if (!v) return UsageError{"--character needs a character name"};
@@ -167,6 +174,7 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
     if (o.noRender && !o.headless) return UsageError{"--no-render needs --headless (a window always draws)"};
     if (o.noRender && o.screenshot) return UsageError{"--screenshot needs the frames drawn: not with --no-render"};
     if (o.bot && o.inputScript) return UsageError{"--bot and --input-script cannot both be given"};
+    if (o.scene && o.level) return UsageError{"--scene and --level cannot both be given"};
     return o;
 }
 
