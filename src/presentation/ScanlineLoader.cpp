@@ -1,8 +1,7 @@
 #include "presentation/ScanlineLoader.h"
 
 #include "engine/Engine.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
 #include "progress/Settings.h"
 
@@ -26,13 +25,6 @@ void ScanlineLoader::show(bool on) {
     auto* image = getComponent<engine::ui::Graphic>();
     if (!image) return;
     image->setEnabled(on);
-    // Stretched rows would blur into stripes of uneven width: take exactly a screen's rows.
-    auto* raw = dynamic_cast<engine::ui::RawImage*>(image);
-    if (on && raw && raw->texture) {
-        const float rows = static_cast<float>(raw->texture->pixelHeight());
-        const float screenRows = static_cast<float>(engine::render::Screen::current().height);
-        raw->uvRect = {0.0f, 0.0f, 1.0f, rows > screenRows ? screenRows / rows : 1.0f};
-    }
 }
 
 } // namespace hivebreak

@@ -4,9 +4,8 @@
 
 namespace hivebreak {
 
-// The scan-line overlay: the picture on its object (a RawImage over the whole screen) shows
-// while the "ScanLines" option is on. A RawImage is fitted so that one row of its sheet is one
-// screen row, whatever the screen's height.
+// The scan-line overlay: the picture on its object (a ScanlineImage over the whole screen)
+// shows while the "ScanLines" option is on.
 class ScanlineLoader : public engine::Component {
 public:
     static void describe(engine::ClassBuilder<ScanlineLoader>& c);

@@ -4,16 +4,20 @@
 
 #include "GameFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
 #include "platform/PreferenceStore.h"
 #include "platform/TemplatePool.h"
+#include "presentation/AutoScaling.h"
+#include "presentation/BackgroundLoader.h"
 #include "presentation/CameraAdapter.h"
 #include "presentation/ImageFlip.h"
 #include "presentation/RandomLightningScript.h"
 #include "presentation/RectViewAdapter.h"
+#include "presentation/ScanlineImage.h"
 #include "presentation/ScanlineLoader.h"
 
 namespace {
@@ -109,6 +113,45 @@ TEST_F(PresentationTest, CameraAdapterScalesABackdropToTheView) {
     EXPECT_FLOAT_EQ(backdrop.transform().localScale().y, 360.0f);
 }
 
+TEST_F(PresentationTest, AutoScalingSetsTheMainCameraUpForTheScreen) {
+    Screen::instance().setDeviceSize(1440, 1080); // a 640 x 480 screen
+    engine::render::Camera* cam = mainCamera();
+    cam->viewport = {0.1f, 0.1f, 0.5f, 0.5f};
+    cam->clearMode = engine::render::ClearMode::Nothing;
+    auto* scaling = engine().createObject("Scaling").addComponent<hivebreak::AutoScaling>();
+    scaling->baseRes = 320.0f;
+    tick();
+    EXPECT_EQ(cam->clearMode, engine::render::ClearMode::SolidColor);
+    EXPECT_FLOAT_EQ(cam->nearPlane, 0.0f);
+    EXPECT_FLOAT_EQ(cam->farPlane, 500.0f);
+    EXPECT_FLOAT_EQ(cam->depth, 100.0f);
+    expectRect(cam->viewport, {0.0f, 0.0f, 1.0f, 1.0f});
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 640.0f / 3.0f);
+    EXPECT_TRUE(log.contains("1280 1280 0.00078125")); // 640 squared over 320, twice, then its inverse
+    EXPECT_FLOAT_EQ(scaling->width, 1.0f);
+    EXPECT_FLOAT_EQ(scaling->height, 0.75f);
+}
+
+TEST_F(PresentationTest, BackgroundLoaderMakesItsBackdropEachTimeItIsSwitchedOn) {
+    engine::SceneObject& o = engine().createObject("Backdrop");
+    o.setActive(false);
+    auto* loader = o.addComponent<hivebreak::BackgroundLoader>();
+    loader->backgroundComponent = {templateFrom(R"({"name": "Sky"})"), "Sky"};
+    o.setActive(true);
+    tick();
+    o.setActive(false);
+    o.setActive(true);
+    tick();
+    EXPECT_EQ(log.count("loadded bg"), 2);
+    int skies = 0;
+    engine().forEachObject([&](engine::SceneObject& x) { skies += x.name() == "Sky(Clone)"; return true; });
+    EXPECT_EQ(skies, 2);
+    // Without a template it makes nothing and says nothing.
+    engine().createObject("Empty").addComponent<hivebreak::BackgroundLoader>();
+    tick();
+    EXPECT_EQ(log.count("loadded bg"), 2);
+}
+
 // A strike shows at full opacity, is gone in half a second, and the pool hands the same bolt
 // out again at full opacity.
 TEST_F(PresentationTest, ALightningBoltFadesInHalfASecondAndComesBackWhole) {
@@ -184,23 +227,42 @@ TEST_F(PresentationTest, TheScanLinesFollowTheOption) {
         engine::SceneObject* overlay = spawn("Prefabs/Presentation/ScanLines");
         ASSERT_NE(overlay, nullptr);
         tick();
-        auto* image = overlay->getComponent<engine::ui::RawImage>();
+        auto* image = overlay->getComponent<hivebreak::ScanlineImage>();
         EXPECT_EQ(image->enabled(), option == 1);
         overlay->remove();
         tick();
     }
-    // Its toggle on the options screen switches it at once; a sheet row is a screen row.
-    Screen::instance().setDeviceSize(1440, 1080);
+    // The look: every other row a little darker, over the whole screen.
+    {
+        platform::PreferenceStore::instance().setInt("ScanLines", 1);
+        engine::render::Camera* cam = mainCamera();
+        cam->backgroundColor = engine::Rgba::white();
+        engine::SceneObject* overlay = spawn("Prefabs/Presentation/ScanLines");
+        tick();
+        std::vector<std::uint32_t> frame;
+        ASSERT_TRUE(engine().system<engine::render::Renderer>()->backend().readFrame(frame));
+        auto red = [&](int x, int y) { return (frame[static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)] >> 24) & 0xffu; };
+        for (int x : {0, 320, 639}) {
+            EXPECT_EQ(red(x, 0), 255u);
+            EXPECT_GT(red(x, 1), 180u);
+            EXPECT_LT(red(x, 1), 220u);
+            EXPECT_EQ(red(x, 358), 255u);
+            EXPECT_EQ(red(x, 359), red(x, 1));
+        }
+        overlay->remove();
+        cam->object().remove();
+        tick();
+    }
+    // Its toggle on the options screen switches it at once.
     engine::SceneObject* overlay = spawn("Prefabs/Presentation/ScanLines");
     engine::SceneObject& toggleObject = engine().createObject("ScanLinesToggle");
     auto* toggle = toggleObject.addComponent<engine::ui::Toggle>();
     tick();
-    auto* image = overlay->getComponent<engine::ui::RawImage>();
+    auto* image = overlay->getComponent<hivebreak::ScanlineImage>();
     auto* loader = overlay->getComponent<hivebreak::ScanlineLoader>();
     toggle->isOn = true;
     loader->SetScanlines();
     EXPECT_TRUE(image->enabled());
-    EXPECT_FLOAT_EQ(image->uvRect.height * static_cast<float>(image->texture->pixelHeight()), 480.0f);
     toggle->isOn = false;
     loader->SetScanlines();
     EXPECT_FALSE(image->enabled());
