@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "GameFixture.h"
+#include "engine/MathUtil.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -14,11 +16,13 @@
 #include "presentation/AutoScaling.h"
 #include "presentation/BackgroundLoader.h"
 #include "presentation/CameraAdapter.h"
+#include "presentation/EarthRotation.h"
 #include "presentation/ImageFlip.h"
 #include "presentation/RandomLightningScript.h"
 #include "presentation/RectViewAdapter.h"
 #include "presentation/ScanlineImage.h"
 #include "presentation/ScanlineLoader.h"
+#include "presentation/TwinkleStar.h"
 
 namespace {
 
@@ -179,6 +183,34 @@ TEST_F(PresentationTest, ALightningBoltFadesInHalfASecondAndComesBackWhole) {
     EXPECT_EQ(pool.size(bolt.get()), 1);
     tick();
     EXPECT_NEAR(sprite->color.a, 1.0f - 2.0f / 30.0f, 1e-3f);
+}
+
+// Stars and the planet run on the game clock: they stand still in a pause, unlike ImageFlip.
+TEST_F(PresentationTest, StarsTwinkleAndThePlanetTurnsOnGameTime) {
+    engine::SceneObject& star = engine().createObject("Star");
+    auto* sprite = star.addComponent<engine::render::Sprite>();
+    sprite->image = sheet("Sprites/Effects/Impact");
+    auto* twinkle = star.addComponent<hivebreak::TwinkleStar>();
+    twinkle->twinkle = 0.5f;
+    twinkle->starList = {2, 3};
+    engine::SceneObject& planet = engine().createObject("Planet");
+    planet.addComponent<hivebreak::EarthRotation>();
+    tick();
+    EXPECT_TRUE(sprite->frame == 2 || sprite->frame == 3);
+    EXPECT_GE(twinkle->twinkle, 0.0f);
+    EXPECT_LE(twinkle->twinkle, 0.5f);
+    seconds(1.0f - 1.0f / 30.0f);
+    const float t = static_cast<float>(engine().time().time());
+    EXPECT_NEAR(sprite->color.a, engine::math::pingPong(t, 1.0f), 0.05f);
+    // A degree a second about the vertical axis: a turn of (0, sin 0.5°, 0, cos 0.5°).
+    EXPECT_NEAR(planet.transform().localRotation().y, std::sin(0.5f * 3.14159265f / 180.0f), 1e-4f);
+
+    engine().time().setTimeScale(0.0f);
+    const float alpha = sprite->color.a;
+    const engine::Quaternion turned = planet.transform().localRotation();
+    seconds(1.0f);
+    EXPECT_FLOAT_EQ(sprite->color.a, alpha);
+    EXPECT_EQ(planet.transform().localRotation(), turned);
 }
 
 TEST_F(PresentationTest, ImageFlipPlaysOnWhileTheGameIsPaused) {
