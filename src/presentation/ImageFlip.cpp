@@ -1,5 +1,7 @@
 #include "presentation/ImageFlip.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/RawImage.h"
@@ -30,8 +32,9 @@ void ImageFlip::onFrame() {
     const float dt = engine::Engine::instance().time().unscaledDeltaTime();
     if (!FXLayer02.empty() && timeToSecondary > 0.0f) {
         swapClock_ += dt;
-        while (swapClock_ >= timeToSecondary) {
-            swapClock_ -= timeToSecondary;
+        // Several swaps due in one long frame come to the same as one.
+        if (swapClock_ >= timeToSecondary) {
+            swapClock_ = std::fmod(swapClock_, timeToSecondary);
             swapToSecondary();
         }
     }

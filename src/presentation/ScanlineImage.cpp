@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
 
 namespace hivebreak {
 
@@ -19,9 +20,12 @@ void ScanlineImage::draw(engine::render::Painter& painter) {
     if (c.a == 0) return;
     const engine::render::PixelRect area = engine::render::Painter::screenToTarget(screenRect());
     const int step = std::max(period, 2);
+    // Only the rows on the screen: a rectangle of any size costs at most a screen of lines.
+    const long long top = std::max<long long>(area.y, 0);
+    const long long bottom = std::min<long long>(static_cast<long long>(area.y) + area.h, engine::render::Screen::current().height);
     // Counted from the screen's top row, so the lines keep their place as panels move.
-    for (int y = area.y + ((1 - area.y) % step + step) % step; y < area.y + area.h; y += step)
-        painter.backend().fill({area.x, y, area.w, 1}, c, true);
+    for (long long y = top + ((1 - top) % step + step) % step; y < bottom; y += step)
+        painter.backend().fill({area.x, static_cast<int>(y), area.w, 1}, c, true);
 }
 
 } // namespace hivebreak
