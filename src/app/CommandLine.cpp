@@ -44,10 +44,13 @@ std::string usageText() {
            "  --fullscreen       open full screen (F11 or Alt+Enter switches while playing)\n"
            "  --scale N          window size in 640 x 360 steps, 1 to 8 (default: the largest that fits);\n"
            "                     also the pixel size of exported sprite sheets\n"
+           "  --window-size WxH  a window (or headless screen) of W x H pixels, for other screen\n"
+           "                     shapes: 1560x720 is a 19.5:9 phone, 1440x1080 a 4:3 tablet\n"
            "  --screenshot FILE  write the last frame to a PNG file before exiting (needs a frame: not --frames 0)\n"
            "  --export-sprites DIR  write every sprite sheet to PNG files in DIR, then exit\n"
            "  --export-audio DIR    write every sound and music track to WAV files in DIR, then exit\n"
            "  --level NAME       start this mission at once (for example Mayan/00)\n"
+           "  --scene N          open scene N of the scene table first instead of scene 0 (to look at it)\n"
            "  --character NAME   play as Lillith, Commando, Robot, Alien, Colonel or Scientist\n"
            "  --input-script FILE  feed scripted input frame by frame (see docs/command-line.md)\n"
            "  --bot              let the built-in player bot play\n"
@@ -103,6 +106,17 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             auto n = parseWhole<int>(*v);
             if (!n || *n < 1 || *n > 8) return UsageError{"--scale needs a whole number from 1 to 8, not " + engine::quote(*v)};
             o.scale = *n;
+        } else if (a == "--window-size") {
+            auto v = value("WxH");
+            const std::string rule = "--window-size needs a width and a height in pixels, WxH, each from " +
+                                     std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide);
+            if (!v) return UsageError{rule};
+            const auto x = v->find('x');
+            auto w = x == std::string::npos ? std::nullopt : parseWhole<int>(v->substr(0, x));
+            auto h = x == std::string::npos ? std::nullopt : parseWhole<int>(v->substr(x + 1));
+            if (!w || !h || *w < kMinWindowSide || *h < kMinWindowSide || *w > kMaxWindowSide || *h > kMaxWindowSide)
+                return UsageError{rule + ", not " + engine::quote(*v)};
+            o.windowSize = std::pair{*w, *h};
         } else if (a == "--screenshot") {
             auto v = value("FILE");
             if (!v || v->empty()) return UsageError{"--screenshot needs a PNG file name"};
@@ -122,6 +136,12 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             if (auto why = engine::AssetPath::problem(*v); !why.empty())
                 return UsageError{"--level " + engine::quote(*v) + " is not a level name: " + why};
             o.level = *v;
+        } else if (a == "--scene") {
+            auto v = value("N");
+            if (!v) return UsageError{"--scene needs a scene number"};
+            auto n = parseWhole<int>(*v);
+            if (!n || *n < 0) return UsageError{"--scene needs a whole number >= 0, not " + engine::quote(*v)};
+            o.scene = *n;
         } else if (a == "--character") {
             auto v = value("NAME");
             if (!v) return UsageError{"--character needs a character name"};
@@ -150,10 +170,14 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
         }
     }
     if (o.windowed && o.fullscreen) return UsageError{"--windowed and --fullscreen cannot both be given"};
+    if (o.windowSize && o.fullscreen) return UsageError{"--window-size and --fullscreen cannot both be given"};
+    if (o.windowSize && o.scale && !o.exportSprites)
+        return UsageError{"--window-size and --scale cannot both be given (both size the window)"};
     if (o.noRender && !o.headless) return UsageError{"--no-render needs --headless (a window always draws)"};
     if (o.noRender && o.screenshot) return UsageError{"--screenshot needs the frames drawn: not with --no-render"};
     if (o.screenshot && o.frames == 0) return UsageError{"--screenshot needs a frame drawn: not with --frames 0"};
     if (o.bot && o.inputScript) return UsageError{"--bot and --input-script cannot both be given"};
+    if (o.scene && o.level) return UsageError{"--scene and --level cannot both be given"};
     return o;
 }
 

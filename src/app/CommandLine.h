@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Result.h"
@@ -31,6 +32,9 @@ struct Options {
     // Window size in reference views (640 x 360 each), 1..8; also the size factor of
     // exported sprite sheets.
     std::optional<int> scale;
+    // The window's size in pixels (headless: the screen's), width and height; its shape is
+    // the screen's shape (engine::render::Screen).
+    std::optional<std::pair<int, int>> windowSize;
     // Write the last frame to this PNG file before exiting.
     std::optional<std::filesystem::path> screenshot;
     // Write every sprite sheet to PNG files in this folder, then exit.
@@ -39,6 +43,8 @@ struct Options {
     std::optional<std::filesystem::path> exportAudio;
     // Start this mission at once ("Mayan/00"), skipping the menus.
     std::optional<std::string> level;
+    // Open this scene of the table first, not scene 0 (tools/screens looks at every scene).
+    std::optional<int> scene;
     // Play as this character ("Lillith", "Commando", ...); stored as the chosen character.
     std::optional<std::string> character;
     // Feed this input script (docs/command-line.md) frame by frame.
@@ -52,6 +58,10 @@ struct Options {
     // Every log line also goes to the terminal (by default only warnings and errors do).
     bool verbose = false;
 };
+
+// The sides --window-size accepts, pixels.
+inline constexpr int kMinWindowSide = 120;
+inline constexpr int kMaxWindowSide = 16384;
 
 // The characters a player can be, by their stored names.
 inline constexpr const char* kCharacterNames[] = {"Lillith", "Commando", "Robot", "Alien", "Colonel", "Scientist"};

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "controls/ControlBindings.h"
 #include "menus/WindowOptions.h"
+#include "engine/render/Screen.h"
 #include "platform/GamepadInput.h"
 
 namespace app {
@@ -65,6 +66,15 @@ engine::Result<engine::render::Renderer*, std::string> Subsystems::install(engin
     asked.fullscreen = options.fullscreen;
     engine::render::WindowSettings window =
         hivebreak::WindowOptions::stored(asked, options.fullscreen, options.scale.has_value());
+    if (options.windowSize) {
+        // A size asked for on the command line is this run's window, whatever was stored.
+        window.width = options.windowSize->first;
+        window.height = options.windowSize->second;
+        window.scale = 0;
+        window.fullscreen = false;
+        // Headless there is no window: the size asked for is the screen.
+        engine::render::Screen::instance().setDeviceSize(window.width, window.height);
+    }
     auto renderer = options.headless ? engine::render::RenderSetup::installHeadless(engine)
                                      : engine::render::RenderSetup::installWindow(engine, window);
     if (!renderer) return renderer.error();

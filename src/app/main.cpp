@@ -111,7 +111,10 @@ int run(const app::Options& options, const char* argv0) {
     if (options.bot) engine.addSystem(std::make_unique<app::PlayerBot>(config.seed));
     if (options.level) {
         if (auto started = app::MissionLauncher::start(*options.level); !started) return fail(started.error());
-    } else if (!engine.scenes().loadSceneNow(0)) {
+    } else if (options.scene && static_cast<std::size_t>(*options.scene) >= table.value().size()) {
+        return fail("--scene " + std::to_string(*options.scene) + ": the scene table has scenes 0 to " +
+                    std::to_string(static_cast<int>(table.value().size()) - 1));
+    } else if (!engine.scenes().loadSceneNow(options.scene.value_or(0))) {
         return fail("the first scene cannot be loaded (see the log)");
     }
 

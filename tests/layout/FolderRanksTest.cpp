@@ -36,6 +36,7 @@ constexpr Rank kRanks[] = {
     {"progress/", 3},
     {"services/", 3},
     {"flow/", 3},
+    {"presentation/", 3},
     {"hud/", 4},
     {"panels/", 4},
     {"menus/", 4},

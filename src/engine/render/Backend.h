@@ -22,7 +22,7 @@ struct Blit {
     int frame = -1;          // the sheet's frame `source` is, by number; -1 for any other part
 };
 
-// What the renderer draws with: the 640 x 360 reference target and its textures.
+// What the renderer draws with: the target (the screen's size, see Screen) and its textures.
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -36,9 +36,11 @@ public:
     virtual void blit(const std::shared_ptr<SpriteSheet>& sheet, const Blit& blit) = 0;
     // Ends the frame (a window back end presents it).
     virtual void endFrame() = 0;
-    // The last finished frame as 0xRRGGBBAA pixels, row by row, kReferenceWidth x
-    // kReferenceHeight; false if this back end keeps no pixels.
+    // The last finished frame as 0xRRGGBBAA pixels, row by row, frameSize() big; false if
+    // this back end keeps no pixels.
     virtual bool readFrame(std::vector<std::uint32_t>& out) = 0;
+    // The target's size in pixels.
+    virtual ScreenSize frameSize() const { return {}; }
 };
 
 } // namespace engine::render

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Screen.h"
 
 namespace engine::render {
 
@@ -20,9 +21,13 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+int Camera::screenWidth() { return Screen::current().width; }
+int Camera::screenHeight() { return Screen::current().height; }
+
 Rect Camera::pixelRect() const {
-    return {viewport.x * kReferenceWidth, viewport.y * kReferenceHeight, viewport.width * kReferenceWidth,
-            viewport.height * kReferenceHeight};
+    const ScreenSize s = Screen::current();
+    const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);
+    return {viewport.x * w, viewport.y * h, viewport.width * w, viewport.height * h};
 }
 
 float Camera::pixelsPerUnit() const { return pixelRect().height / (2.0f * orthographicSize); }

@@ -10,7 +10,8 @@ namespace engine::render {
 enum class ClearMode { SolidColor, Nothing };
 
 // An orthographic camera looking along +z at the world. Screen points are pixels of the
-// 640 x 360 reference screen with the origin at the bottom-left and y up; a screen point's z
+// screen (the reference view, 640 x 360, or the shape Screen fits to the device) with the
+// origin at the bottom-left and y up; a screen point's z
 // is the distance in front of the camera. Cameras draw in order of depth (lowest first), each
 // into its viewport; the user interface draws over all of them.
 class Camera : public Component {
@@ -31,9 +32,9 @@ public:
     // Drawing order among cameras, lowest first.
     float depth = 0.0f;
 
-    // The screen's size in pixels (the reference view).
-    static constexpr int screenWidth() { return kReferenceWidth; }
-    static constexpr int screenHeight() { return kReferenceHeight; }
+    // The screen's size in pixels (640 x 360 at 16:9; see Screen).
+    static int screenWidth();
+    static int screenHeight();
     // The first active camera on an object tagged "MainCamera", or nullptr.
     static Camera* main();
 

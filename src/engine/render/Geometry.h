@@ -10,6 +10,13 @@ namespace engine::render {
 inline constexpr int kReferenceWidth = 640;
 inline constexpr int kReferenceHeight = 360;
 
+// A screen's or a target's size in whole pixels (the reference view by default).
+struct ScreenSize {
+    int width = kReferenceWidth;
+    int height = kReferenceHeight;
+    constexpr bool operator==(const ScreenSize&) const = default;
+};
+
 // A rectangle in whole pixels of a texture or of the target (origin top-left, y down).
 struct PixelRect {
     int x = 0;

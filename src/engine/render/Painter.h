@@ -29,6 +29,7 @@ private:
     const Camera* camera_;
     float ppu_ = 1.0f;
     Rect view_{};
+    float height_; // the target's height in pixels
 };
 
 } // namespace engine::render

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationControllerLoader.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteSheetLoader.h"
 
@@ -36,6 +37,10 @@ Result<Renderer*, std::string> RenderSetup::installWindow(Engine& engine, const 
     installLoaders(engine);
     auto window = Window::open(settings);
     if (!window) return window.error();
+    // The screen takes the shape the window opened at: the desktop's when full screen.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.value()->handle(), &w, &h);
+    if (settings.fullscreen || (settings.width > 0 && settings.height > 0)) Screen::instance().setDeviceSize(w, h);
     auto backend = SdlBackend::forWindow(*window.value());
     if (!backend) return backend.error();
     auto renderer = std::make_unique<Renderer>(engine, std::move(backend.value()), std::move(window.value()));

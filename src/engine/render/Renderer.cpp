@@ -7,6 +7,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlBackend.h"
 
@@ -91,8 +92,16 @@ void Renderer::drawFrame() {
 
     Backend& out = *backend_;
     out.beginFrame();
-    const PixelRect whole{0, 0, kReferenceWidth, kReferenceHeight};
-    if (cameras.empty()) out.fill(whole, Color8{0, 0, 0, 255}, false);
+    const ScreenSize size = Screen::current();
+    const PixelRect whole{0, 0, size.width, size.height};
+    // What no camera clears (no camera at all, or the bars beside a fitted viewport) is black,
+    // not the last frame.
+    const bool covered = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+        const Rect& v = c->viewport;
+        return c->clearMode == ClearMode::SolidColor && c->orthographicSize > 0.0f && v.x <= 0.0f && v.y <= 0.0f &&
+               v.x + v.width >= 1.0f && v.y + v.height >= 1.0f;
+    });
+    if (!covered) out.fill(whole, Color8{0, 0, 0, 255}, false);
     for (Camera* cam : cameras) {
         if (!(cam->orthographicSize > 0.0f)) continue;
         PixelRect clip = Painter::screenToTarget(cam->pixelRect());
@@ -121,14 +130,15 @@ namespace engine::render {
 
 std::optional<Vec2> Renderer::windowToScreen(Vec2 p) const {
     auto* sdl = dynamic_cast<SdlBackend*>(backend_.get());
-    if (!window_ || !sdl) return Letterbox::fit(kReferenceWidth, kReferenceHeight).toScreen(p);
+    const ScreenSize size = backend_->frameSize();
+    if (!window_ || !sdl) return Letterbox::fit(size.width, size.height, size).toScreen(p);
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_->handle(), &ww, &wh);
     SDL_GetRendererOutputSize(sdl->sdl(), &ow, &oh);
     // High-density displays have more output pixels than window coordinates.
     float fx = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f;
     float fy = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1.0f;
-    return Letterbox::fit(ow, oh).toScreen({p.x * fx, p.y * fy});
+    return Letterbox::fit(ow, oh, size).toScreen({p.x * fx, p.y * fy});
 }
 
 } // namespace engine::render

@@ -21,8 +21,8 @@ class Engine;
 namespace engine::render {
 
 // The drawing system: each frame (step 10) it clears and draws every camera's view of the
-// world in depth order, then the user interface over it, into the 640 x 360 reference
-// target of its back end. With a window it also reads the window's events (step 1).
+// world in depth order, then the user interface over it, into the screen-sized target of its
+// back end (see Screen). With a window it also reads the window's events (step 1).
 class Renderer : public System {
 public:
     // `window` may be null (headless); the back end must draw into it when it is not. From
@@ -61,7 +61,7 @@ public:
     std::int64_t framesDrawn() const { return framesDrawn_; }
     // The cameras and drawables of the live scenes, active or not.
     const DrawList& drawList() const { return drawList_; }
-    // Writes the last drawn frame (640 x 360) to a PNG file.
+    // Writes the last drawn frame (the target's size, 640 x 360 at 16:9) to a PNG file.
     Status<> saveScreenshot(const std::filesystem::path& file) const;
     // A window position (SDL window coordinates, origin top-left) as a reference screen point
     // (origin bottom-left, y up); nothing on the bars. Headless the window is the target.

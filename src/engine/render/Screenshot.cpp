@@ -64,7 +64,8 @@ Status<> Screenshot::capture(const std::filesystem::path& file) {
 Status<> Screenshot::save(Backend& backend, const std::filesystem::path& file) {
     std::vector<std::uint32_t> pixels;
     if (!backend.readFrame(pixels)) return LoadError{file.string(), "", "this renderer keeps no picture to save"};
-    return savePixels(pixels, kReferenceWidth, kReferenceHeight, file);
+    const ScreenSize size = backend.frameSize();
+    return savePixels(pixels, size.width, size.height, file);
 }
 
 Status<> Screenshot::savePixels(const std::vector<std::uint32_t>& pixels, int width, int height,

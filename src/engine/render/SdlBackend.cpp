@@ -1,5 +1,6 @@
 #include "engine/render/SdlBackend.h"
 
+#include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 
 namespace engine::render {
@@ -20,10 +21,7 @@ bool wholeMultiple(const PixelRect& source, const PixelRect& target) {
 
 Result<std::unique_ptr<SdlBackend>, std::string> SdlBackend::headless() {
     std::unique_ptr<SdlBackend> b(new SdlBackend());
-    b->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, kTargetFormat));
-    if (!b->surface_) return std::string("cannot make the drawing surface: ") + SDL_GetError();
-    b->renderer_.reset(SDL_CreateSoftwareRenderer(b->surface_.get()));
-    if (!b->renderer_) return std::string("cannot start the software renderer: ") + SDL_GetError();
+    if (auto made = b->makeTarget(Screen::current()); !made.empty()) return made;
     return b;
 }
 
@@ -34,11 +32,31 @@ Result<std::unique_ptr<SdlBackend>, std::string> SdlBackend::forWindow(Window& w
     b->renderer_.reset(SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
     if (!b->renderer_) b->renderer_.reset(SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_SOFTWARE));
     if (!b->renderer_) return std::string("cannot start a renderer: ") + SDL_GetError();
-    b->target_.reset(SDL_CreateTexture(b->renderer_.get(), kTargetFormat, SDL_TEXTUREACCESS_TARGET,
-                                       kReferenceWidth, kReferenceHeight));
-    if (!b->target_) return std::string("cannot make the drawing target: ") + SDL_GetError();
-    SDL_SetRenderTarget(b->renderer_.get(), b->target_.get());
+    b->windowed_ = true;
+    if (auto made = b->makeTarget(Screen::current()); !made.empty()) return made;
     return b;
+}
+
+std::string SdlBackend::makeTarget(ScreenSize size) {
+    size_ = size;
+    letterbox_ = Letterbox{1.0f, {0, 0, size.width, size.height}, size};
+    if (windowed_) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        target_.reset(SDL_CreateTexture(renderer_.get(), kTargetFormat, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+        if (!target_) return std::string("cannot make the drawing target: ") + SDL_GetError();
+        SDL_SetRenderTarget(renderer_.get(), target_.get());
+        return {};
+    }
+    // The software renderer draws into its surface: a new shape is a new renderer, and the
+    // textures it made go with the old one.
+    textures_.clear();
+    lastTextures_ = nullptr;
+    renderer_.reset();
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, kTargetFormat));
+    if (!surface_) return std::string("cannot make the drawing surface: ") + SDL_GetError();
+    renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (!renderer_) return std::string("cannot start the software renderer: ") + SDL_GetError();
+    return {};
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -50,6 +68,8 @@ std::string SdlBackend::rendererName() const {
 }
 
 void SdlBackend::beginFrame() {
+    // The screen took another shape (a test, or a device turned): draw at the new one.
+    if (const ScreenSize now = Screen::current(); now != size_) makeTarget(now);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     // Sheets nobody else holds any more (texts that changed, assets dropped from the cache)
     // give their textures back.
@@ -141,7 +161,7 @@ void SdlBackend::endFrame() {
     SDL_SetRenderTarget(r, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
-    letterbox_ = Letterbox::fit(w, h);
+    letterbox_ = Letterbox::fit(w, h, size_);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -152,9 +172,9 @@ void SdlBackend::endFrame() {
 }
 
 bool SdlBackend::readFrame(std::vector<std::uint32_t>& out) {
-    out.assign(static_cast<std::size_t>(kReferenceWidth) * kReferenceHeight, 0u);
-    SDL_Rect all{0, 0, kReferenceWidth, kReferenceHeight};
-    return SDL_RenderReadPixels(renderer_.get(), &all, SDL_PIXELFORMAT_RGBA8888, out.data(), kReferenceWidth * 4) == 0;
+    out.assign(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height), 0u);
+    SDL_Rect all{0, 0, size_.width, size_.height};
+    return SDL_RenderReadPixels(renderer_.get(), &all, SDL_PIXELFORMAT_RGBA8888, out.data(), size_.width * 4) == 0;
 }
 
 } // namespace engine::render

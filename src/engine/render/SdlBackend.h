@@ -14,7 +14,8 @@ namespace engine::render {
 
 class Window;
 
-// Draws with SDL's renderer into a 640 x 360 reference target. Headless it is SDL's
+// Draws with SDL's renderer into a target of the screen's size (see Screen), remade when the
+// screen changes shape. Headless it is SDL's
 // software renderer on a plain surface (no video driver is started); in a window it is the
 // accelerated renderer (software if that fails), and each frame's target is scaled into
 // the window with whole-number steps and bars.
@@ -39,6 +40,7 @@ public:
     void blit(const std::shared_ptr<SpriteSheet>& sheet, const Blit& blit) override;
     void endFrame() override;
     bool readFrame(std::vector<std::uint32_t>& out) override;
+    ScreenSize frameSize() const override { return size_; }
 
     // The SDL renderer (for code that draws beside the renderer, such as benchmarks).
     SDL_Renderer* sdl() const { return renderer_.get(); }
@@ -49,6 +51,8 @@ public:
 
 private:
     SdlBackend() = default;
+    // Makes the target (and headless its renderer) at `size`; an error line, or empty.
+    std::string makeTarget(ScreenSize size);
     struct Textures {
         std::shared_ptr<SpriteSheet> sheet; // kept alive while its textures live
         bool translucent = false;           // some pixels neither clear nor opaque
@@ -67,7 +71,9 @@ private:
     TextureHandle target_;
     std::unordered_map<const SpriteSheet*, Textures> textures_;
     Textures* lastTextures_ = nullptr; // the entry of the sheet drawn last (runs of tiles)
-    Letterbox letterbox_{1.0f, {0, 0, kReferenceWidth, kReferenceHeight}};
+    Letterbox letterbox_{};
+    ScreenSize size_{};
+    bool windowed_ = false;
 };
 
 } // namespace engine::render

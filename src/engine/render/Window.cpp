@@ -22,8 +22,10 @@ Result<std::unique_ptr<Window>, std::string> Window::open(const WindowSettings& 
     int scale = settings.scale <= 0 ? w->largestScale() : settings.scale;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool sized = settings.width > 0 && settings.height > 0;
     w->window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      kReferenceWidth * scale, kReferenceHeight * scale, flags));
+                                      sized ? settings.width : kReferenceWidth * scale,
+                                      sized ? settings.height : kReferenceHeight * scale, flags));
     if (!w->window_) return std::string("cannot open a window: ") + SDL_GetError();
     SDL_SetWindowMinimumSize(w->window_.get(), kReferenceWidth / 2, kReferenceHeight / 2);
     w->fullscreen_ = settings.fullscreen;

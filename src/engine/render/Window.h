@@ -11,6 +11,9 @@ namespace engine::render {
 struct WindowSettings {
     // Window size in reference views (640 x 360 each); 0 picks the largest that fits the display.
     int scale = 0;
+    // Window size in pixels; both above 0 replace `scale` (another screen shape).
+    int width = 0;
+    int height = 0;
     bool fullscreen = false;
     std::string title = "Hivebreak";
 };

@@ -17,7 +17,7 @@ void Graphic::describe(ClassBuilder<Graphic>& c) {
 }
 
 Rect Graphic::screenRect() const {
-    if (fullScreen) return Canvas::referenceRect();
+    if (fullScreen) return Canvas::rect();
     if (auto* r = object().getComponent<RectTransform>()) return r->screenRect();
     return rect;
 }

@@ -30,7 +30,7 @@ struct Placement {
 
 Placement place(const RectTransform& r) {
     // A canvas is the reference view itself, whatever its own values say.
-    if (r.object().getComponent<Canvas>()) return {{0.0f, 0.0f}, Canvas::referenceRect().size()};
+    if (r.object().getComponent<Canvas>()) return {{0.0f, 0.0f}, Canvas::rect().size()};
     Rect parent = RectTransform::parentRect(r.object());
     Vec2 aMin{parent.x + r.anchorMin.x * parent.width, parent.y + r.anchorMin.y * parent.height};
     Vec2 aMax{parent.x + r.anchorMax.x * parent.width, parent.y + r.anchorMax.y * parent.height};
@@ -44,11 +44,11 @@ Placement place(const RectTransform& r) {
 
 Rect RectTransform::parentRect(const SceneObject& object) {
     const RectTransform* p = parentElement(object);
-    return p ? p->localRect() : Canvas::referenceRect();
+    return p ? p->localRect() : Canvas::rect();
 }
 
 Rect RectTransform::localRect() const {
-    if (object().getComponent<Canvas>()) return Canvas::referenceRect();
+    if (object().getComponent<Canvas>()) return Canvas::rect();
     Vec2 size = place(*this).size;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
