@@ -23,6 +23,7 @@
 #include "engine/audio/AudioSetup.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteExport.h"
+#include "flow/StartUp.h"
 #include "platform/DataFolder.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/PreferenceStore.h"
@@ -110,6 +111,9 @@ int run(const app::Options& options, const char* argv0) {
     }
     if (options.bot) engine.addSystem(std::make_unique<app::PlayerBot>(config.seed));
     if (options.level) {
+        // The start-up scene's work first, so a mission started here plays as one reached
+        // through the menus: defaults, deployments, music and sound, the loading overlay.
+        if (auto prepared = hivebreak::StartUp::prepare(); !prepared) return fail(prepared.error());
         if (auto started = app::MissionLauncher::start(*options.level); !started) return fail(started.error());
     } else if (!engine.scenes().loadSceneNow(0)) {
         return fail("the first scene cannot be loaded (see the log)");

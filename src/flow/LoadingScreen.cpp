@@ -4,6 +4,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "flow/SceneSingleton.h"
+#include "flow/Scenes.h"
 
 namespace hivebreak {
 
@@ -42,6 +43,13 @@ engine::Sequence LoadingScreen::Loading(std::shared_ptr<engine::SceneLoadOperati
     op->setAllowSceneActivation(true);
     co_await engine::waitUnscaled(1.0f);
     setShown(false);
+}
+
+std::shared_ptr<engine::SceneLoadOperation> LoadingScreen::loadScene(int index) {
+    auto op = Scenes::loadAsync(index);
+    if (!op) return nullptr;
+    if (LoadingScreen* overlay = instance()) overlay->waitForLevelLoading(op);
+    return op;
 }
 
 bool LoadingScreen::isShowing() const {

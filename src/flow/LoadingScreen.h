@@ -24,6 +24,10 @@ public:
     void waitForLevelLoading(std::shared_ptr<engine::SceneLoadOperation> op);
     // True while the overlay covers the screen.
     bool isShowing() const;
+    // How every menu and mission changes scene: loads scene `index` in the background and hands
+    // the load to the live overlay; without one the scene comes in as soon as it is built. A
+    // scene the table does not hold is logged and nothing changes. Returns the load (or null).
+    static std::shared_ptr<engine::SceneLoadOperation> loadScene(int index);
 
     void onCreate() override;
 

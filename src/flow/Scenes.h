@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/FieldTraits.h"
 #include "engine/SceneLoadOperation.h"
 
 namespace hivebreak {
@@ -36,3 +37,13 @@ struct Scenes {
 };
 
 } // namespace hivebreak
+
+template <> struct engine::EnumTraits<hivebreak::Scenes::scenes> {
+    using S = hivebreak::Scenes::scenes;
+    static constexpr std::array<std::pair<std::string_view, S>, 11> values{
+        {{"IntroLoading", S::IntroLoading}, {"MainMenu", S::MainMenu}, {"SectorSelection", S::SectorSelection},
+         {"MayanSelection", S::MayanSelection}, {"SkycraperSelection", S::SkycraperSelection},
+         {"DesertSelection", S::DesertSelection}, {"SpaceSelection", S::SpaceSelection},
+         {"EndlessSectorSelection", S::EndlessSectorSelection}, {"GameScene", S::GameScene},
+         {"CreditsScene", S::CreditsScene}, {"EndingScene", S::EndingScene}}};
+};
