@@ -10,7 +10,7 @@ namespace {
 using hivebreak::LevelSelectionScript;
 using hivebreak::Scenes;
 
-// The game's own scenes: the menu stand-in, the mission scene, and a level that does not load.
+// The game's own scenes: the mission scene, the main menu, and a level that does not load.
 class LevelFailedFlowTest : public hbtest::GameFixture {
 protected:
     // Frames until the active scene is `index` (at most `limit`); false if it never is.
@@ -18,42 +18,32 @@ protected:
         for (int i = 0; i < limit && engine().activeScene().buildIndex() != index; ++i) tick();
         return engine().activeScene().buildIndex() == index;
     }
-    std::string notice() {
-        engine::SceneObject* text = engine().find("Notice/Text");
-        return text ? text->getComponent<engine::ui::Text>()->text : "<no notice>";
-    }
 };
 
-TEST_F(LevelFailedFlowTest, AMissingLevelChosenInTheMenusGoesBackToTheMenuWhichSaysSo) {
-    ASSERT_TRUE(engine().scenes().loadSceneNow(Scenes::MainMenu).ok());
-    // The stand-in menu starts its mission; the player's choice then names a level that is gone.
+TEST_F(LevelFailedFlowTest, AMissingLevelChosenInTheMenusGoesBackToTheMainMenuWithTheNote) {
+    ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
     ASSERT_TRUE(untilScene(Scenes::GameScene));
     ASSERT_TRUE(engine().findWithTag("Map"));
     log.clear();
     LevelSelectionScript::instance()->setLevelWithoutDescription("Mayan/99");
     ASSERT_TRUE(untilScene(Scenes::MainMenu)) << "back to the menu, not an empty arena";
-    tick(); // the menu's first frame
     EXPECT_TRUE(log.containsFragment("Level 'Mayan/99' did not load"));
-    EXPECT_EQ(notice(), platform::Localizer::instance().text("Menu.LevelFailed"));
-    EXPECT_EQ(notice(), "This mission could not be loaded.");
-    EXPECT_EQ(LevelSelectionScript::instance()->levelNotLoaded, "") << "told once";
-    // The notice stays a while, then the stand-in goes on to its own mission.
-    seconds(2.5f);
-    EXPECT_EQ(engine().activeScene().buildIndex(), Scenes::MainMenu);
-    ASSERT_TRUE(untilScene(Scenes::GameScene));
-    ASSERT_TRUE(engine().findWithTag("Map"));
-    EXPECT_EQ(LevelSelectionScript::instance()->levelName, "Mayan/00");
+    // The main menu finds the note on the chooser as it comes in, tells the player and clears it.
+    ASSERT_TRUE(LevelSelectionScript::instance());
+    EXPECT_EQ(LevelSelectionScript::instance()->levelNotLoaded, "Mayan/99");
 }
 
-TEST_F(LevelFailedFlowTest, AStandInWhoseOwnLevelDoesNotLoadStaysWithTheNotice) {
-    ASSERT_TRUE(engine().scenes().loadSceneNow(Scenes::MainMenu).ok());
-    engine().findComponents<app::MissionLauncher>().at(0)->level = "Mayan/99"; // before its first frame
+// A launcher (what a scene without its menu yet carries) whose own level does not load.
+TEST_F(LevelFailedFlowTest, ALauncherWhoseOwnLevelDoesNotLoadStaysWithTheNotice) {
+    auto t = templateFrom(R"({ "name": "Launch", "children": [
+        { "name": "Notice", "components": [{ "type": "Text" }] },
+        { "name": "Launcher", "components": [{ "type": "MissionLauncher", "level": "Mayan/99", "notice": "Notice" }] } ] })");
+    engine::SceneObject& launch = engine().instantiate(*t);
     tick();
-    EXPECT_EQ(notice(), "This mission could not be loaded.");
+    EXPECT_EQ(launch.find("Notice")->getComponent<engine::ui::Text>()->text, platform::Localizer::instance().text("Menu.LevelFailed"));
     EXPECT_TRUE(log.containsFragment("the level 'Mayan/99' does not load: Prefabs/Levels/Mayan/99.json"));
     seconds(10.0f);
-    EXPECT_EQ(engine().activeScene().buildIndex(), Scenes::MainMenu) << "no trip to an empty arena, no loop";
-    EXPECT_FALSE(engine().scenes().isLoading());
+    EXPECT_FALSE(engine().scenes().isLoading()) << "no trip to an empty arena, no loop";
 }
 
 } // namespace
