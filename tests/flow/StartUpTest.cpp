@@ -84,7 +84,15 @@ TEST_F(StartUpTest, AMissionStartedDirectlyDoesTheSameStartUpWorkBehindTheOverla
     tick(); // the mission scene's own audio manager gives way at the end of its first frame
     expectOneOfEachSurvivor();
     seconds(1.1f);
-    EXPECT_FALSE(hivebreak::LoadingScreen::instance()->isShowing());
+    hivebreak::LoadingScreen* overlay = hivebreak::LoadingScreen::instance();
+    EXPECT_FALSE(overlay->isShowing());
+    // The start-up objects again, as a scene that carries its own copies brings them: the
+    // survivors stay, hidden as they were, and the copies give way.
+    ASSERT_TRUE(hivebreak::StartUp::prepare());
+    tick();
+    expectOneOfEachSurvivor();
+    EXPECT_EQ(hivebreak::LoadingScreen::instance(), overlay);
+    EXPECT_FALSE(overlay->isShowing());
 }
 
 } // namespace
