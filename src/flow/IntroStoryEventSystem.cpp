@@ -28,7 +28,9 @@ void IntroStoryEventSystem::describe(engine::ClassBuilder<IntroStoryEventSystem>
 void IntroStoryEventSystem::onCreate() {
     if (!setAutomaticChanges || introOrder.empty()) return;
     nextChange = introOrder[0];
-    invokeRepeating("setNextChange", 0.0f, timeBetweenChanges);
+    // A time of 0 or less would step once and never again: the story would stall.
+    const float every = timeBetweenChanges > 0.1f ? timeBetweenChanges : 0.1f;
+    invokeRepeating("setNextChange", 0.0f, every);
 }
 
 void IntroStoryEventSystem::setNextChange() {

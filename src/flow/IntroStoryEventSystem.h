@@ -25,7 +25,7 @@ public:
 
     bool useSimpleTouch = false;       // manual: a tap shows the next picture and text
     bool setAutomaticChanges = false;  // automatic: steps on a timer, a tap skips the story
-    float timeBetweenChanges = 3.0f;   // seconds between automatic steps
+    float timeBetweenChanges = 3.0f;   // seconds between automatic steps (at least 0.1)
     engine::ComponentRef<engine::ui::Text> introText;   // where the texts are typed
     engine::ComponentRef<engine::ui::Image> introImage; // where the pictures are shown
     std::vector<engine::AssetRef<engine::render::SpriteSheet>> images; // one picture per sheet (its frame 0)
