@@ -22,6 +22,8 @@ void LoadingScreen::onCreate() {
 
 void LoadingScreen::waitForLevelLoading(std::shared_ptr<engine::SceneLoadOperation> op) {
     if (!op) return;
+    // Only the oldest load may come in: one left held would keep every later one out.
+    if (currentLoading && currentLoading != op && !currentLoading->isDone()) currentLoading->setAllowSceneActivation(true);
     currentLoading = op;
     op->setAllowSceneActivation(false);
     setShown(true);
@@ -46,11 +48,16 @@ engine::Sequence LoadingScreen::Loading(std::shared_ptr<engine::SceneLoadOperati
 }
 
 std::shared_ptr<engine::SceneLoadOperation> LoadingScreen::loadScene(int index) {
+    LoadingScreen* overlay = instance();
+    // A second press while a change is under way (a click and a key in one frame) changes nothing.
+    if (overlay && overlay->isLoading()) return nullptr;
     auto op = Scenes::loadAsync(index);
     if (!op) return nullptr;
-    if (LoadingScreen* overlay = instance()) overlay->waitForLevelLoading(op);
+    if (overlay) overlay->waitForLevelLoading(op);
     return op;
 }
+
+bool LoadingScreen::isLoading() const { return currentLoading && !currentLoading->isDone(); }
 
 bool LoadingScreen::isShowing() const {
     auto* group = getComponent<engine::ui::CanvasGroup>();

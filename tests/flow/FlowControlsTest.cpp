@@ -104,6 +104,28 @@ TEST_F(MenuButtonsTest, EachButtonLoadsItsSceneBehindTheOverlay) {
     }
 }
 
+TEST_F(MenuButtonsTest, ASecondPressWhileASceneComesInChangesNothing) {
+    auto* play = engine().createObject("Play").addComponent<hivebreak::MMPlayButton>();
+    play->goToMain();
+    auto first = overlay->currentLoading;
+    tick();
+    play->goToGameScene(); // Escape and a click together, or a press during the overlay
+    EXPECT_EQ(overlay->currentLoading, first);
+    seconds(2.0f);
+    EXPECT_EQ(engine().activeScene().buildIndex(), Scenes::MainMenu);
+    EXPECT_FALSE(overlay->isShowing());
+    EXPECT_FALSE(engine().scenes().isLoading());
+    // A load handed over while another is watched: the earlier one is not left held.
+    auto a = hivebreak::Scenes::loadAsync(Scenes::SectorSelection);
+    overlay->waitForLevelLoading(a);
+    auto b = hivebreak::Scenes::loadAsync(Scenes::CreditsScene);
+    overlay->waitForLevelLoading(b);
+    seconds(2.0f);
+    EXPECT_TRUE(a->isDone() && b->isDone());
+    EXPECT_EQ(engine().activeScene().buildIndex(), Scenes::CreditsScene);
+    EXPECT_FALSE(overlay->isShowing());
+}
+
 TEST_F(MenuButtonsTest, WithoutAnOverlayTheSceneComesInAsSoonAsItIsBuilt) {
     engine().removeLater(overlay->object(), 0.0f);
     tick();
