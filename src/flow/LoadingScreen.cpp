@@ -49,15 +49,18 @@ engine::Sequence LoadingScreen::Loading(std::shared_ptr<engine::SceneLoadOperati
 
 std::shared_ptr<engine::SceneLoadOperation> LoadingScreen::loadScene(int index) {
     LoadingScreen* overlay = instance();
-    // A second press while a change is under way (a click and a key in one frame) changes nothing.
-    if (overlay && overlay->isLoading()) return nullptr;
+    // A second press while the overlay waits for a scene (a click and a key in one frame)
+    // changes nothing; once that scene is let in, the new scene may ask for the next one.
+    if (overlay && overlay->isHoldingLoad()) return nullptr;
     auto op = Scenes::loadAsync(index);
     if (!op) return nullptr;
     if (overlay) overlay->waitForLevelLoading(op);
     return op;
 }
 
-bool LoadingScreen::isLoading() const { return currentLoading && !currentLoading->isDone(); }
+bool LoadingScreen::isHoldingLoad() const {
+    return currentLoading && !currentLoading->isDone() && !currentLoading->allowSceneActivation();
+}
 
 bool LoadingScreen::isShowing() const {
     auto* group = getComponent<engine::ui::CanvasGroup>();

@@ -25,12 +25,12 @@ public:
     void waitForLevelLoading(std::shared_ptr<engine::SceneLoadOperation> op);
     // True while the overlay covers the screen.
     bool isShowing() const;
-    // True from waitForLevelLoading until the watched scene is in (or failed to load).
-    bool isLoading() const;
+    // True from waitForLevelLoading until it lets the watched scene in (or the load fails).
+    bool isHoldingLoad() const;
     // How every menu and mission changes scene: loads scene `index` in the background and hands
     // the load to the live overlay; without one the scene comes in as soon as it is built. A
     // scene the table does not hold is logged and nothing changes, and so does a call while
-    // the overlay is still bringing a scene in. Returns the load (or null).
+    // the overlay still holds a scene back. Returns the load (or null).
     static std::shared_ptr<engine::SceneLoadOperation> loadScene(int index);
 
     void onCreate() override;

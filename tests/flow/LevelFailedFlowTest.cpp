@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "flow/LevelSelectionScript.h"
 #include "flow/Scenes.h"
+#include "flow/StartUp.h"
 #include "platform/Localizer.h"
 
 namespace {
@@ -21,6 +22,7 @@ protected:
 };
 
 TEST_F(LevelFailedFlowTest, AMissingLevelChosenInTheMenusGoesBackToTheMainMenuWithTheNote) {
+    ASSERT_TRUE(hivebreak::StartUp::prepare()); // the overlay covers both changes
     ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
     ASSERT_TRUE(untilScene(Scenes::GameScene));
     ASSERT_TRUE(engine().findWithTag("Map"));
