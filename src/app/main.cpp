@@ -111,10 +111,11 @@ int run(const app::Options& options, const char* argv0) {
     }
     if (options.bot) engine.addSystem(std::make_unique<app::PlayerBot>(config.seed));
     if (options.level) {
-        // The start-up scene's work first, so a mission started here plays as one reached
-        // through the menus: defaults, deployments, music and sound, the loading overlay.
-        if (auto prepared = hivebreak::StartUp::prepare(); !prepared) return fail(prepared.error());
+        // The mission is asked for first, so it comes in at once as the start-up scene's menu
+        // does (no overlay yet to hold it); the start-up work is done before it arrives, so it
+        // plays as one reached through the menus: defaults, deployments, music and sound.
         if (auto started = app::MissionLauncher::start(*options.level); !started) return fail(started.error());
+        if (auto prepared = hivebreak::StartUp::prepare(); !prepared) return fail(prepared.error());
     } else if (!engine.scenes().loadSceneNow(0)) {
         return fail("the first scene cannot be loaded (see the log)");
     }

@@ -9,6 +9,7 @@
 #include "flow/LoadingScreen.h"
 #include "flow/Scenes.h"
 #include "flow/StartUp.h"
+#include "player/PlayerScript.h"
 #include "progress/DeploymentUtil.h"
 
 namespace {
@@ -73,18 +74,21 @@ TEST_F(StartUpTest, TheStartUpSceneCarriesEveryStartUpTemplate) {
     }
 }
 
-TEST_F(StartUpTest, AMissionStartedDirectlyDoesTheSameStartUpWorkBehindTheOverlay) {
+// As `--level` does it: the mission asked for first (it comes in at once, as the start-up
+// scene's menu does), then the start-up work, done before the mission scene arrives.
+TEST_F(StartUpTest, AMissionStartedDirectlyDoesTheSameStartUpWorkBeforeItArrives) {
+    ASSERT_TRUE(app::MissionLauncher::start("Mayan/01"));
     ASSERT_TRUE(hivebreak::StartUp::prepare());
     expectFreshInstallDefaults();
-    ASSERT_TRUE(app::MissionLauncher::start("Mayan/01"));
-    ASSERT_TRUE(hivebreak::LoadingScreen::instance());
-    EXPECT_TRUE(hivebreak::LoadingScreen::instance()->isShowing());
-    ASSERT_TRUE(untilScene(Scenes::GameScene));
+    ASSERT_TRUE(untilScene(Scenes::GameScene, 3)) << "no overlay holds the first scene";
     ASSERT_TRUE(engine().findWithTag("Map"));
     tick(); // the mission scene's own audio manager gives way at the end of its first frame
     expectOneOfEachSurvivor();
-    seconds(1.1f);
+    auto players = engine().findComponents<hivebreak::PlayerScript>();
+    ASSERT_FALSE(players.empty());
+    EXPECT_TRUE(players[0]->moonwalkActive) << "the character read the defaults";
     hivebreak::LoadingScreen* overlay = hivebreak::LoadingScreen::instance();
+    ASSERT_TRUE(overlay);
     EXPECT_FALSE(overlay->isShowing());
     // The start-up objects again, as a scene that carries its own copies brings them: the
     // survivors stay, hidden as they were, and the copies give way.
