@@ -6,7 +6,7 @@
 
 namespace hivebreak {
 
-// The scenes of the game by build index.
+// The scenes of the game by build index; `scenes` names them in data (BackButton.targetScene).
 struct Scenes {
     enum class scenes {
         IntroLoading = 0, MainMenu = 1, SectorSelection = 2, MayanSelection = 3, SkycraperSelection = 4,
@@ -25,8 +25,8 @@ struct Scenes {
     static constexpr int CreditsScene = 9;
     static constexpr int EndingScene = 10;
 
-    // True if the running engine's scene table holds scene `index` (the menus come later, so
-    // some of the indices above have no scene yet).
+    // True if the running engine's scene table holds scene `index` (a test's small table may
+    // lack some of the indices above).
     static bool exists(int index);
     // A background load of scene `index`; nullptr, with one error line
     // naming the scene, when the table does not hold it.
