@@ -38,14 +38,28 @@ std::vector<std::string_view> letters(std::string_view text) {
     return out;
 }
 
-engine::Sequence Typing(engine::ui::Text* element, std::string text, float perLetter) {
-    const std::vector<std::string_view> all = letters(text);
-    for (std::string_view letter : all) {
-        element->text.append(letter);
-        TypingState& s = state();
-        if (s.sound) {
-            if (auto manager = s.audioManager.lock()) static_cast<AudioManager*>(manager.get())->PlaySound(s.sound, 1.0f);
-        }
+// One letter's click, if the typing has a sound and the game an audio manager.
+void click() {
+    TypingState& s = state();
+    if (!s.sound) return;
+    if (auto manager = s.audioManager.lock()) static_cast<AudioManager*>(manager.get())->PlaySound(s.sound, 1.0f);
+}
+
+// One typing under way: the text and its letters live with the sequence that types them.
+// (A member sequence that holds its own job: the sanitizer build cannot compile a free one.)
+struct Typing {
+    engine::ui::Text* element = nullptr;
+    std::string text;
+    std::vector<std::string_view> all;
+    float perLetter = 0.0f;
+
+    engine::Sequence run(std::shared_ptr<Typing> self);
+};
+
+engine::Sequence Typing::run(std::shared_ptr<Typing> /*self: keeps this alive*/) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        element->text.append(all[i]);
+        click();
         co_await engine::waitSeconds(perLetter);
     }
     state().isTyping = false;
@@ -74,7 +88,12 @@ void AutoText::TypeText(engine::ui::Text& element, std::string_view text, float 
         s.isTyping = false;
         return;
     }
-    element.startSequence(Typing(&element, std::string(text), time / static_cast<float>(count)));
+    auto job = std::make_shared<Typing>();
+    job->element = &element;
+    job->text = std::string(text);
+    job->all = letters(job->text);
+    job->perLetter = time / static_cast<float>(count);
+    element.startSequence(job->run(job));
 }
 
 void AutoText::stopTyping() {
