@@ -23,6 +23,7 @@
 #include "engine/audio/AudioSetup.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteExport.h"
+#include "flow/StartUp.h"
 #include "platform/DataFolder.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/PreferenceStore.h"
@@ -110,11 +111,19 @@ int run(const app::Options& options, const char* argv0) {
     }
     if (options.bot) engine.addSystem(std::make_unique<app::PlayerBot>(config.seed));
     if (options.level) {
+        // The mission is asked for first, so it comes in at once as the start-up scene's menu
+        // does (no overlay yet to hold it); the start-up work is done before it arrives, so it
+        // plays as one reached through the menus: defaults, deployments, music and sound.
         if (auto started = app::MissionLauncher::start(*options.level); !started) return fail(started.error());
+        if (auto prepared = hivebreak::StartUp::prepare(); !prepared) return fail(prepared.error());
     } else if (options.scene && static_cast<std::size_t>(*options.scene) >= table.value().size()) {
         return fail("--scene " + std::to_string(*options.scene) + ": the scene table has scenes 0 to " +
                     std::to_string(static_cast<int>(table.value().size()) - 1));
-    } else if (!engine.scenes().loadSceneNow(options.scene.value_or(0))) {
+    } else if (options.scene && *options.scene != 0) {
+        // A scene looked at on its own still gets what the start-up gives every scene after it.
+        if (auto prepared = hivebreak::StartUp::prepare(); !prepared) return fail(prepared.error());
+        if (!engine.scenes().loadSceneNow(*options.scene)) return fail("the scene cannot be loaded (see the log)");
+    } else if (!engine.scenes().loadSceneNow(0)) {
         return fail("the first scene cannot be loaded (see the log)");
     }
 

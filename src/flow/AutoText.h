@@ -1,29 +1,40 @@
 #pragma once
 #include <string>
+#include <string_view>
 
+#include "audio/AudioManager.h"
 #include "engine/ClassInfo.h"
 #include "engine/Component.h"
-#include "engine/ObjectRef.h"
-#include "engine/ui/Text.h"
+
+namespace engine::ui {
+class Text;
+}
 
 namespace hivebreak {
 
-// Typewriter text on a text element: a whole text typed letter by letter over delayTime
-// seconds. One typing at a time in the whole game: a new one stops the last.
+// The typewriter: types a text into its text element letter by letter over a given time,
+// with a click per letter. Its typing state is one for the whole game: the last typing
+// started is the one under way, whatever element it types into.
 class AutoText : public engine::Component {
 public:
-    std::string textToType;  // typed when the component is switched on
-    float delayTime = 1.0f;  // seconds for the whole text, not per letter
+    std::string textToType;  // typed when the component is enabled
+    float delayTime = 2.0f;  // seconds over which the whole text is typed (not per letter)
+    AudioManager::Clip typingSound; // played once per letter; none: silent
 
     static void describe(engine::ClassBuilder<AutoText>& c);
-    // Types `text` into `element` over `time` seconds; an inactive element stays empty.
-    static void TypeText(engine::ui::Text& element, const std::string& text, float time);
-    // Stops the typing under way, if any.
+
+    // Types `text` into `element` over `time` seconds (scaled), playing `type` per letter; a
+    // typing already under way on `element` stops. An inactive element stays empty.
+    static void TypeText(engine::ui::Text& element, std::string_view text, float time, const AudioManager::Clip& type);
+    // Stops the typing under way (if any) and clears isTyping.
     static void stopTyping();
-    // True while a typing runs somewhere.
+    // True while a typing is under way anywhere.
     static bool isTyping();
+    // The element given to TypeText last (nullptr once it is gone).
+    static engine::ui::Text* activeText();
+
     void AssignDelay(float del) { delayTime = del; }
-    // Stops any typing, then types `text` into this element over delayTime.
+    // Stops the typing under way and types `text` into this element.
     void AssignTextAndStartTyping(const std::string& text);
 
     void onEnable() override;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "flow/SceneSingleton.h"
+#include "flow/Scenes.h"
 
 namespace hivebreak {
 
@@ -21,6 +22,8 @@ void LoadingScreen::onCreate() {
 
 void LoadingScreen::waitForLevelLoading(std::shared_ptr<engine::SceneLoadOperation> op) {
     if (!op) return;
+    // Only the oldest load may come in: one left held would keep every later one out.
+    if (currentLoading && currentLoading != op && !currentLoading->isDone()) currentLoading->setAllowSceneActivation(true);
     currentLoading = op;
     op->setAllowSceneActivation(false);
     setShown(true);
@@ -42,6 +45,21 @@ engine::Sequence LoadingScreen::Loading(std::shared_ptr<engine::SceneLoadOperati
     op->setAllowSceneActivation(true);
     co_await engine::waitUnscaled(1.0f);
     setShown(false);
+}
+
+std::shared_ptr<engine::SceneLoadOperation> LoadingScreen::loadScene(int index) {
+    LoadingScreen* overlay = instance();
+    // A second press while the overlay waits for a scene (a click and a key in one frame)
+    // changes nothing; once that scene is let in, the new scene may ask for the next one.
+    if (overlay && overlay->isHoldingLoad()) return nullptr;
+    auto op = Scenes::loadAsync(index);
+    if (!op) return nullptr;
+    if (overlay) overlay->waitForLevelLoading(op);
+    return op;
+}
+
+bool LoadingScreen::isHoldingLoad() const {
+    return currentLoading && !currentLoading->isDone() && !currentLoading->allowSceneActivation();
 }
 
 bool LoadingScreen::isShowing() const {

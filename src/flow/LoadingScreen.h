@@ -20,10 +20,18 @@ public:
     static void describe(engine::ClassBuilder<LoadingScreen>& c);
     // The registered overlay, or a live one found and registered; nullptr if none exists.
     static LoadingScreen* instance();
-    // Shows the overlay and lets `op` (a background scene load) activate when it is ready.
+    // Shows the overlay and lets `op` (a background scene load) activate when it is ready; a
+    // load still being watched is let in as soon as it is ready, so none is left held.
     void waitForLevelLoading(std::shared_ptr<engine::SceneLoadOperation> op);
     // True while the overlay covers the screen.
     bool isShowing() const;
+    // True from waitForLevelLoading until it lets the watched scene in (or the load fails).
+    bool isHoldingLoad() const;
+    // How every menu and mission changes scene: loads scene `index` in the background and hands
+    // the load to the live overlay; without one the scene comes in as soon as it is built. A
+    // scene the table does not hold is logged and nothing changes, and so does a call while
+    // the overlay still holds a scene back. Returns the load (or null).
+    static std::shared_ptr<engine::SceneLoadOperation> loadScene(int index);
 
     void onCreate() override;
 

@@ -4,14 +4,14 @@
 
 namespace hivebreak {
 
-// Main-menu buttons' way on: to the world carousel or back to the main menu, through the
-// loading overlay. Leaves the time scale alone.
+// On main-menu buttons: the way to the world carousel and back to the main menu, both behind
+// the loading overlay. Leaves the time scale alone.
 class MMPlayButton : public engine::Component {
 public:
     static void describe(engine::ClassBuilder<MMPlayButton>& c);
-    // Loads SectorSelection in the background and hands the load to the overlay.
+    // Loads the world carousel (SectorSelection).
     void goToGameScene();
-    // Loads MainMenu in the background and hands the load to the overlay.
+    // Loads the main menu.
     void goToMain();
 };
 

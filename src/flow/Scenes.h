@@ -1,11 +1,12 @@
 #pragma once
 #include <memory>
 
+#include "engine/FieldTraits.h"
 #include "engine/SceneLoadOperation.h"
 
 namespace hivebreak {
 
-// The scenes of the game by build index.
+// The scenes of the game by build index; `scenes` names them in data (BackButton.targetScene).
 struct Scenes {
     enum class scenes {
         IntroLoading = 0, MainMenu = 1, SectorSelection = 2, MayanSelection = 3, SkycraperSelection = 4,
@@ -24,8 +25,8 @@ struct Scenes {
     static constexpr int CreditsScene = 9;
     static constexpr int EndingScene = 10;
 
-    // True if the running engine's scene table holds scene `index` (the menus come later, so
-    // some of the indices above have no scene yet).
+    // True if the running engine's scene table holds scene `index` (a test's small table may
+    // lack some of the indices above).
     static bool exists(int index);
     // A background load of scene `index`; nullptr, with one error line
     // naming the scene, when the table does not hold it.
@@ -36,3 +37,13 @@ struct Scenes {
 };
 
 } // namespace hivebreak
+
+template <> struct engine::EnumTraits<hivebreak::Scenes::scenes> {
+    using S = hivebreak::Scenes::scenes;
+    static constexpr std::array<std::pair<std::string_view, S>, 11> values{
+        {{"IntroLoading", S::IntroLoading}, {"MainMenu", S::MainMenu}, {"SectorSelection", S::SectorSelection},
+         {"MayanSelection", S::MayanSelection}, {"SkycraperSelection", S::SkycraperSelection},
+         {"DesertSelection", S::DesertSelection}, {"SpaceSelection", S::SpaceSelection},
+         {"EndlessSectorSelection", S::EndlessSectorSelection}, {"GameScene", S::GameScene},
+         {"CreditsScene", S::CreditsScene}, {"EndingScene", S::EndingScene}}};
+};

@@ -1,11 +1,10 @@
 #include "panels/EndPanel.h"
 
-#include <array>
 #include <string_view>
-#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "flow/BackButton.h"
 #include "flow/LevelSelectionScript.h"
 #include "flow/Scenes.h"
 #include "mission/ChallengeManager.h"
@@ -125,11 +124,7 @@ void EndPanel::goToMenuScene() {
         panels::loadSceneBehindOverlay(Scenes::MainMenu);
         return;
     }
-    static constexpr std::array<std::pair<std::string_view, int>, 4> kWorlds{{
-        {"Jungle", Scenes::MayanSelection}, {"Desert", Scenes::DesertSelection},
-        {"City", Scenes::SkycraperSelection}, {"Space", Scenes::SpaceSelection}}};
-    for (const auto& [word, scene] : kWorlds)
-        if (m->displayName.find(word) != std::string::npos) panels::loadSceneBehindOverlay(scene);
+    for (int scene : BackButton::worldSelectionScenes(m->displayName)) panels::loadSceneBehindOverlay(scene);
 }
 
 void EndPanel::goToChallengeSelection() {

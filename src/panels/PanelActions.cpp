@@ -32,10 +32,7 @@ void loadScene(int sceneIndex) {
     if (!status.ok()) engine::Log::error("cannot load scene " + std::to_string(sceneIndex));
 }
 
-void loadSceneBehindOverlay(int sceneIndex) {
-    auto op = engine::Engine::instance().scenes().loadSceneAsync(sceneIndex);
-    if (LoadingScreen* overlay = LoadingScreen::instance()) overlay->waitForLevelLoading(op);
-}
+void loadSceneBehindOverlay(int sceneIndex) { LoadingScreen::loadScene(sceneIndex); }
 
 void resumeTime() { engine::Engine::instance().time().setTimeScale(1.0f); }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "flow/LevelSelectionScript.h"
 #include "flow/Scenes.h"
+#include "flow/StartUp.h"
 #include "platform/Localizer.h"
 
 namespace {
@@ -26,14 +27,15 @@ protected:
 
 TEST_F(LevelFailedFlowTest, AMissingLevelChosenInTheMenusGoesBackToTheMenuWhichSaysSo) {
     // In a mission as `--level` starts one; the player's next choice names a level that is gone.
+    ASSERT_TRUE(hivebreak::StartUp::prepare()); // the overlay covers both changes
     ASSERT_TRUE(app::MissionLauncher::start("Mayan/00").ok());
     ASSERT_TRUE(untilScene(Scenes::GameScene));
     ASSERT_TRUE(engine().findWithTag("Map"));
     log.clear();
     LevelSelectionScript::instance()->setLevelWithoutDescription("Mayan/99");
     ASSERT_TRUE(untilScene(Scenes::MainMenu)) << "back to the menu, not an empty arena";
-    tick(); // the menu's first frame
     EXPECT_TRUE(log.containsFragment("Level 'Mayan/99' did not load"));
+    tick(); // the menu's first frame
     EXPECT_EQ(notice("Menu/Notice"), platform::Localizer::instance().text("Menu.LevelFailed"));
     EXPECT_EQ(notice("Menu/Notice"), "This mission could not be loaded.");
     EXPECT_EQ(LevelSelectionScript::instance()->levelNotLoaded, "") << "told once";
