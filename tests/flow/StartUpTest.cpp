@@ -57,6 +57,7 @@ TEST_F(StartUpTest, TheStartUpSceneWritesTheDefaultsAndLetsTheMenuInTheFrameItIs
     EXPECT_EQ(engine().activeScene().buildIndex(), Scenes::MainMenu) << "in the frame it reports 0.9";
     EXPECT_TRUE(log.contains("is loading scene", engine::LogLevel::Debug));
     EXPECT_EQ(log.count("it finished loading", engine::LogLevel::Debug), 1);
+    tick(); // the menu's own copies of the survivors are gone at the end of its first frame
     expectOneOfEachSurvivor();
     hivebreak::LoadingScreen* overlay = hivebreak::LoadingScreen::instance();
     ASSERT_TRUE(overlay);
