@@ -116,31 +116,35 @@ TEST_F(MissionPanelsFlowTest, ThePauseKeysAlsoResume) {
     launchAndStart("Mayan/00");
     auto& in = engine::input::Input::instance();
     auto& pads = platform::GamepadInput::instance();
+    auto padTap = [&](platform::PadButton b) {
+        pads.setVirtualButton(pad, b, true);
+        tick();
+        pads.setVirtualButton(pad, b, false);
+    };
     struct Case {
         const char* name;
-        std::function<void()> press;
+        std::function<void()> open, close;
     };
     const Case cases[] = {
-        {"Escape", [&] { in.tapKey(engine::input::Key::Escape); }},
-        {"P", [&] { in.tapKey(engine::input::Key::P); }},
-        {"Start", [&] {
-             pads.setVirtualButton(pad, platform::PadButton::Menu, true);
-             tick();
-             pads.setVirtualButton(pad, platform::PadButton::Menu, false);
-         }},
+        {"Escape", [&] { in.tapKey(engine::input::Key::Escape); }, [&] { in.tapKey(engine::input::Key::Escape); }},
+        {"P", [&] { in.tapKey(engine::input::Key::P); }, [&] { in.tapKey(engine::input::Key::P); }},
+        {"Start", [&] { padTap(platform::PadButton::Menu); }, [&] { padTap(platform::PadButton::Menu); }},
+        {"Start, then east", [&] { padTap(platform::PadButton::Menu); }, [&] { padTap(platform::PadButton::Action2); }},
     };
+    log.clear();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        c.press();
+        c.open();
         ticks(3);
         ASSERT_TRUE(manager->isGamePaused) << "opens";
         EXPECT_EQ(engine().time().timeScale(), 0.0f);
-        c.press();
+        c.close();
         ticks(3);
         EXPECT_FALSE(manager->isGamePaused) << "and closes";
         EXPECT_TRUE(manager->isGamePlaying);
         EXPECT_EQ(engine().time().timeScale(), 1.0f);
     }
+    for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 // The player went to another window: the mission pauses and waits for them; in the brief and
