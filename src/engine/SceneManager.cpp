@@ -20,6 +20,7 @@ Result<std::shared_ptr<SceneObject>> SceneManager::build(int index) {
 
 void SceneManager::activate(int index, std::shared_ptr<SceneObject> holder) {
     const SceneEntry& entry = table_[static_cast<std::size_t>(index)];
+    previous_ = engine_.activeScene().buildIndex();
     engine_.replaceActiveScene(std::make_unique<Scene>(entry.name, index), std::move(holder));
     sceneLoaded.raise(engine_.activeScene());
 }

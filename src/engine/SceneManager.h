@@ -45,6 +45,8 @@ public:
     std::shared_ptr<SceneLoadOperation> loadSceneAsync(int index);
     // True while a scene change is under way or asked for.
     bool isLoading() const;
+    // The index of the scene the active one replaced; -1 for the first scene of the run.
+    int previousIndex() const { return previous_; }
 
     // Raised after a scene has replaced the active one (its objects are created and enabled).
     Event<Scene&> sceneLoaded;
@@ -64,6 +66,7 @@ private:
     Engine& engine_;
     std::vector<SceneEntry> table_;
     std::optional<int> immediate_;
+    int previous_ = -1;
     std::vector<Pending> background_;
 };
 

@@ -1,6 +1,8 @@
 #include "menus/TitleScreen.h"
 
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "flow/Scenes.h"
 #include "engine/input/Input.h"
 #include "menus/MenuScreen.h"
 #include "platform/GamepadInput.h"
@@ -15,6 +17,18 @@ void TitleScreen::describe(engine::ClassBuilder<TitleScreen>& c) {
 
 void TitleScreen::onEnable() {
     stopAllSequences();
+    // The title greets a player once a run, as the game starts; back from the worlds, the
+    // credits or a mission the menu comes straight up.
+    const int from = engine::Engine::instance().scenes().previousIndex();
+    if (from > Scenes::MainMenu && !greeted_) {
+        greeted_ = true;
+        if (engine::SceneObject* target = menu.get())
+            if (auto* screen = target->getComponent<MenuScreen>()) {
+                screen->open();
+                return;
+            }
+    }
+    greeted_ = true;
     startSequence(WaitForAnyButton());
 }
 

@@ -8,7 +8,8 @@ namespace hivebreak {
 // The title: waits for any button (a key other than Escape, F11 and F12, a mouse click, a tap,
 // a pad's face or start button other than back) and then opens the main menu screen. Escape
 // and the pad's back button are left to the title's CancelAction (the quit question); nothing
-// goes on while that question is open, nor in the frame it closes.
+// goes on while that question is open, nor in the frame it closes. Reached from a later scene (the
+// worlds, the credits, a mission), it opens the main menu at once.
 class TitleScreen : public engine::Component {
 public:
     engine::ObjectRef menu;       // the MenuScreen opened by any button
@@ -21,6 +22,8 @@ public:
 
 private:
     engine::Sequence WaitForAnyButton();
+    bool greeted_ = false; // shown once in this scene: later enables (a screen closing back to it) wait
+
 };
 
 } // namespace hivebreak

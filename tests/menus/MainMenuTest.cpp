@@ -36,8 +36,9 @@ protected:
             tick();
         }
     }
+    // Past the title, which greets only a player who comes from the start-up.
     void toMenu() {
-        key(Key::Space, 3);
+        if (!shown(kMain)) key(Key::Space, 3);
         ASSERT_TRUE(shown(kMain));
     }
     std::string text(const std::string& path) { return at(path)->getComponent<engine::ui::Text>()->text; }
@@ -137,6 +138,18 @@ TEST_F(MainMenuTest, EachButtonLeadsWhereItShould) {
         EXPECT_FALSE(shown(kQuestion)) << button << ": the screen took the Escape, not the menu";
     }
     EXPECT_EQ(engine().activeScene().buildIndex(), Scenes::MainMenu);
+}
+
+// The title greets the player once a run: back from the worlds the menu is up at once, with
+// Play selected for the keys and the pad.
+TEST_F(MainMenuTest, BackFromTheWorldsTheMenuIsUpAtOnce) {
+    ASSERT_TRUE(engine().scenes().loadSceneNow(Scenes::SectorSelection).ok());
+    ticks(2);
+    openMenuScene();
+    ticks(2);
+    EXPECT_TRUE(shown(kMain));
+    EXPECT_FALSE(shown("Menu/Screens/Title"));
+    EXPECT_EQ(selected(), std::string(kButtons) + "Play");
 }
 
 TEST_F(MainMenuTest, EscapeAsksWhetherToQuitNoStaysYesQuits) {
