@@ -59,7 +59,7 @@ void CharSelectionScript::onCreate() {
 }
 
 void CharSelectionScript::onEnable() {
-    engine::Log::warning("on enable Activating...");
+    engine::Log::chatter("on enable Activating..."); // each visit
     loadCharPanel();
     lastChoosen = {};
     // A choice left by another button in an earlier visit is dropped, not stored later.
@@ -75,7 +75,7 @@ void CharSelectionScript::onFrame() {
 void CharSelectionScript::loadCharPanel() {
     // The set-up's own toggle changes are not choices, also when it runs again.
     hasLoaded = false;
-    engine::Log::warning("Load Char Panel Activating...");
+    engine::Log::chatter("Load Char Panel Activating...");
     if (!store().hasKey(kCharacterKey)) {
         store().setString(kCharacterKey, Lillith);
         store().save();
@@ -105,7 +105,7 @@ void CharSelectionScript::loadCharPanel() {
             }
             if (!firstShown) firstShown = panel;
         } else {
-            engine::Log::warning("deactivating " + panel->name());
+            engine::Log::chatter("deactivating " + panel->name());
             panel->setActive(false);
         }
     }
@@ -134,7 +134,7 @@ void CharSelectionScript::hideNotSelectedLabelsNamed(std::string panelName) {
 
 void CharSelectionScript::hideNotSelectedLabels(engine::SceneObject* selected) {
     if (!selected || !hasLoaded) return;
-    engine::Log::warning("The toggle group is changing and the selected GO is " + selected->name());
+    engine::Log::chatter("The toggle group is changing and the selected GO is " + selected->name());
     if (engine::SceneObject* last = lastChoosen.get()) {
         setLabelAlpha(last, 0.0f);
         if (Character* entry = entryOf(last)) entry->isSelected = false;

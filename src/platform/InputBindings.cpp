@@ -62,7 +62,10 @@ std::string InputBindings::keyName(Key key) {
     if (key == Key::KeypadEnter) return "KP Enter";
     const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(key));
     if (name && *name) return name;
-    return "#" + std::to_string(static_cast<int>(key));
+    // Built in steps: GCC 12 at -O3 warns falsely about "#" + std::to_string overlapping.
+    std::string code = "#";
+    code += std::to_string(static_cast<int>(key));
+    return code;
 }
 
 std::string InputBindings::padButtonName(int button) {
