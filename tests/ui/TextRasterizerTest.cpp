@@ -35,6 +35,14 @@ TEST_F(TextRasterizerTest, DrawsEveryScriptInCrispPixels) {
     EXPECT_EQ(text.render("M", TextStyle{}).width, 8);
 }
 
+// A tab shows as a space (the endless end line has one), not as the font's boxed "HT".
+TEST_F(TextRasterizerTest, ATabDrawsAsASpace) {
+    const TextImage tab = text.render("1 enemy\t in 00:09", TextStyle{});
+    const TextImage space = text.render("1 enemy  in 00:09", TextStyle{});
+    EXPECT_EQ(tab.width, space.width);
+    EXPECT_EQ(tab.pixels, space.pixels);
+}
+
 TEST_F(TextRasterizerTest, WrapsOnSpacesAndBetweenWideCharacters) {
     TextStyle s;
     s.wrapWidth = 8 * 12;

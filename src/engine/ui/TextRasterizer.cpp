@@ -111,7 +111,10 @@ TextImage TextRasterizer::draw(const std::string& text, const TextStyle& style) 
     TextImage image;
     TTF_Font* font = fonts_.get(style.font, style.size);
     if (!font || text.empty()) return image;
-    std::vector<std::string> lines = wrap(text, style);
+    // A tab is a space on screen: the font would draw its control picture, a boxed "HT".
+    std::string shown = text;
+    std::replace(shown.begin(), shown.end(), '\t', ' ');
+    std::vector<std::string> lines = wrap(shown, style);
     const int lineHeight = TTF_FontLineSkip(font) + style.lineSpacing;
     const int border = style.outline ? 1 : 0;
     const int extraRight = border + (style.shadow ? 1 : 0);
