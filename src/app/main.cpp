@@ -120,9 +120,10 @@ int run(const app::Options& options, const char* argv0) {
         return fail("--scene " + std::to_string(*options.scene) + ": the scene table has scenes 0 to " +
                     std::to_string(static_cast<int>(table.value().size()) - 1));
     } else if (options.scene && *options.scene != 0) {
-        // A scene looked at on its own still gets what the start-up gives every scene after it.
+        // A scene looked at on its own still gets what the start-up gives every scene after it;
+        // it comes in at the end of the first frame, once the start-up has chosen the language.
         if (auto prepared = hivebreak::StartUp::prepare(); !prepared) return fail(prepared.error());
-        if (!engine.scenes().loadSceneNow(*options.scene)) return fail("the scene cannot be loaded (see the log)");
+        if (!engine.scenes().loadScene(*options.scene)) return fail("the scene cannot be loaded (see the log)");
     } else if (!engine.scenes().loadSceneNow(0)) {
         return fail("the first scene cannot be loaded (see the log)");
     }
