@@ -331,7 +331,10 @@ protected:
     OptionsRestart() { engine::Log::setEchoToStderr(false); }
     ~OptionsRestart() override { engine::Log::setEchoToStderr(true); }
     void SetUp() override { std::filesystem::remove_all(folder); }
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "options-restart";
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    // A folder of each test's own: ctest runs the tests side by side.
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                         ("options-restart-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(OptionsRestart, OptionsWindowAndControlsChosenOnTheScreenComeBackAtTheNextStart) {
