@@ -1,6 +1,7 @@
 #include "presentation/ParallaxLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -75,14 +76,24 @@ void ParallaxLayer::ParallaxUpdate(engine::Vec2 change) {
     rect.x += change.x;
     rect.y += change.y;
     const engine::Rect& view = Parallax2D::current->screen.rect;
-    if (rect.xMax() < view.xMax() + repeatPadding) AddRightBuddy();
-    if (view.x - repeatPadding < rect.x) AddLeftBuddy();
+    // A camera that jumps further than the span reaches brings the copies along by whole
+    // pieces, rather than laying every piece in between.
+    if (rect.xMax() < view.x || rect.x > view.xMax()) {
+        const float shift = std::round((view.center().x - rect.center().x) / tileWidth_) * tileWidth_;
+        for (const engine::ObjectRef& b : buddies)
+            if (engine::SceneObject* o = b.get()) o->transform().setLocalPosition(o->transform().localPosition() + engine::Vec3{shift, 0.0f, 0.0f});
+        rect.x += shift;
+    }
+    // Usually one piece a side is enough; a fast camera may need a few in one frame.
+    const int most = std::max(1, Parallax2D::current->maxHistory);
+    for (int i = 0; i < most && rect.xMax() < view.xMax() + repeatPadding; ++i) AddRightBuddy();
+    for (int i = 0; i < most && view.x - repeatPadding < rect.x; ++i) AddLeftBuddy();
     if (debug) ScreenRect::DrawBoundary(rect, {0.5f, 0.5f, 0.5f, 1.0f});
 }
 
 void ParallaxLayer::AddRightBuddy() {
     if (!repeatSprite) return;
-    const engine::Vec3 from = repeatSprite->transform().position();
+    engine::SceneObject* neighbour = buddies.empty() ? nullptr : buddies.back().get();
     engine::SceneObject* made = copyTemplate();
     buddies.emplace_back(made);
     const int keep = Parallax2D::current ? std::max(1, Parallax2D::current->maxHistory) : 2;
@@ -93,14 +104,13 @@ void ParallaxLayer::AddRightBuddy() {
         rect.width -= tileWidth_;
     }
     const float gap = nextGap();
-    made->transform().setPosition({rect.xMax() + tileWidth_ * 0.5f + gap + pivotOffset_, from.y + nextYOffset(), from.z});
-    made->setActive(true);
+    place(*made, neighbour, rect.xMax() + tileWidth_ * 0.5f + gap + pivotOffset_, tileWidth_ + gap);
     rect.width += tileWidth_ + gap;
 }
 
 void ParallaxLayer::AddLeftBuddy() {
     if (!repeatSprite) return;
-    const engine::Vec3 from = repeatSprite->transform().position();
+    engine::SceneObject* neighbour = buddies.empty() ? nullptr : buddies.front().get();
     engine::SceneObject* made = copyTemplate();
     buddies.emplace(buddies.begin(), made);
     const int keep = Parallax2D::current ? std::max(1, Parallax2D::current->maxHistory) : 2;
@@ -110,10 +120,19 @@ void ParallaxLayer::AddLeftBuddy() {
         rect.width -= tileWidth_;
     }
     const float gap = nextGap();
-    made->transform().setPosition({rect.x - tileWidth_ * 0.5f - gap + pivotOffset_, from.y + nextYOffset(), from.z});
-    made->setActive(true);
+    place(*made, neighbour, rect.x - tileWidth_ * 0.5f - gap + pivotOffset_, -(tileWidth_ + gap));
     rect.x -= tileWidth_ + gap;
     rect.width += tileWidth_ + gap;
+}
+
+void ParallaxLayer::place(engine::SceneObject& made, engine::SceneObject* neighbour, float worldX, float step) {
+    const engine::Vec3 from = repeatSprite->transform().localPosition();
+    // Beside its neighbour in the layer's own units, which stay small and exact however far
+    // the camera goes: world sums would open hairline seams thousands of units out.
+    const float x = neighbour ? neighbour->transform().localPosition().x + step
+                              : transform().inverseTransformPoint({worldX, 0.0f, 0.0f}).x;
+    made.transform().setLocalPosition({x, from.y + nextYOffset(), from.z});
+    made.setActive(true);
 }
 
 engine::SceneObject* ParallaxLayer::copyTemplate() {

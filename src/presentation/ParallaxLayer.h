@@ -48,6 +48,9 @@ public:
 private:
     // Makes an active copy of the template under this layer.
     engine::SceneObject* copyTemplate();
+    // Puts a new copy `step` beside its neighbour (or at world x `worldX` if it has none) and
+    // switches it on.
+    void place(engine::SceneObject& made, engine::SceneObject* neighbour, float worldX, float step);
     // Gap and vertical shift of the next copy.
     float nextGap() const;
     float nextYOffset() const;
