@@ -35,6 +35,12 @@ void Parallax2D::describe(engine::ClassBuilder<Parallax2D>& c) {
         .method("Stop", &Parallax2D::Stop);
 }
 
+Parallax2D::~Parallax2D() {
+    if (current != this) return;
+    current = nullptr;
+    parallaxLayers.clear();
+}
+
 void Parallax2D::onCreate() {
     if (current && current != this) {
         engine::Log::error("Only 1x Parallax2D script may be active at a time. Delete the current Parallax2D script "
@@ -74,8 +80,8 @@ void Parallax2D::Play() {
     if (defaultMaxZDistance != 0.0f) maxZDistance = defaultMaxZDistance;
     if (defaultMinZDistance != 0.0f) minZDistance = defaultMinZDistance;
     if (debug) engine::Log::debug("Max Min: " + logNumber(minZDistance) + ", Max: " + logNumber(maxZDistance));
-    stopSequence(follow_);
-    follow_ = startSequence(Follow());
+    stopSequence(follow_.handle);
+    follow_.handle = startSequence(Follow());
 }
 
 void Parallax2D::Reset() { parallaxLayers.clear(); }

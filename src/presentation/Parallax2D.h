@@ -40,6 +40,11 @@ public:
     engine::Vec3 prevPos;                    // camera position at the previous step
     ScreenRect screen;                       // the camera's view, world units
 
+    Parallax2D() = default;
+    Parallax2D(const Parallax2D& other) = default;
+    // A controller dropped without its removal (an engine shut down) leaves no dangling `current`.
+    ~Parallax2D() override;
+
     static void describe(engine::ClassBuilder<Parallax2D>& c);
     void onCreate() override;
     void onStart() override;
@@ -60,7 +65,14 @@ public:
 
 private:
     engine::Sequence Follow();
-    engine::SequenceHandle follow_;
+    // The running follow loop; a copy of the controller starts without one.
+    struct OwnLoop {
+        engine::SequenceHandle handle;
+        OwnLoop() = default;
+        OwnLoop(const OwnLoop&) {}
+        OwnLoop& operator=(const OwnLoop&) = delete;
+    };
+    OwnLoop follow_;
 };
 
 } // namespace hivebreak

@@ -29,6 +29,8 @@ void ParallaxLayer::describe(engine::ClassBuilder<ParallaxLayer>& c) {
     c.method("ParallaxSetup", &ParallaxLayer::ParallaxSetup);
 }
 
+ParallaxLayer::~ParallaxLayer() { std::erase(Parallax2D::parallaxLayers, this); }
+
 void ParallaxLayer::onCreate() {
     originPos = transform().position();
     Parallax2D::parallaxLayers.push_back(this);

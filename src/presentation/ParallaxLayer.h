@@ -33,6 +33,11 @@ public:
     bool randomYOffset = false;                 // shift each copy up or down at random
     float minYOffset = 0.2f, maxYOffset = 5.0f; // offset range, world units
 
+    ParallaxLayer() = default;
+    ParallaxLayer(const ParallaxLayer& other) = default;
+    // Leaves the shared list even when dropped without its removal.
+    ~ParallaxLayer() override;
+
     static void describe(engine::ClassBuilder<ParallaxLayer>& c);
     void onCreate() override;
     void onRemove() override;

@@ -262,7 +262,7 @@ TEST_F(ParallaxTest, TheJungleBackdropTilesWithoutAGapAtAnyCameraX) {
         tick();
         std::vector<ParallaxLayer*> repeating;
         for (ParallaxLayer* l : Parallax2D::parallaxLayers) if (l->repeat) repeating.push_back(l);
-        ASSERT_EQ(repeating.size(), 6u);
+        ASSERT_EQ(repeating.size(), 7u);
         const float halfWidth = 180.0f * static_cast<float>(Screen::current().width) / static_cast<float>(Screen::current().height);
         // Steps of a few sizes, fractions included, out to either side and back past the start.
         const float steps[] = {37.25f, 301.5f, -301.5f, -501.75f, 9.0f, 501.75f};
@@ -291,7 +291,7 @@ TEST_F(ParallaxTest, TheMainMenuBackdropIsLiveAcrossSceneChanges) {
         ASSERT_TRUE(engine().scenes().loadSceneNow(1).ok());
         ticks(3);
         ASSERT_NE(Parallax2D::current, nullptr);
-        EXPECT_EQ(Parallax2D::parallaxLayers.size(), 7u);
+        EXPECT_EQ(Parallax2D::parallaxLayers.size(), 8u);
         EXPECT_FALSE(log.containsFragment("Only 1x Parallax2D"));
     }
 }
