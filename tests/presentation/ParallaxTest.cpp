@@ -296,4 +296,31 @@ TEST_F(ParallaxTest, TheMainMenuBackdropIsLiveAcrossSceneChanges) {
     }
 }
 
+// Readability: nothing in the jungle backdrop is as bright as the play layer's moss and leaves
+// (the leaf ramp's second step, #2d6a3e, luminance 0.35), so walkers and shots stand out.
+TEST_F(ParallaxTest, TheJungleBackdropStaysDarkerThanThePlayLayer) {
+    camera();
+    engine::SceneObject* backdrop = spawn("Prefabs/Backdrops/Jungle");
+    ASSERT_NE(backdrop, nullptr);
+    const auto luminance = [](std::uint32_t rgba) {
+        const auto channel = [&](int shift) { return static_cast<float>((rgba >> shift) & 0xff) / 255.0f; };
+        return 0.2126f * channel(24) + 0.7152f * channel(16) + 0.0722f * channel(8);
+    };
+    int pieces = 0;
+    for (auto* sprite : backdrop->getComponentsInChildren<engine::render::Sprite>(true)) {
+        const auto& sheet = *sprite->image;
+        const auto& f = sheet.frame(sprite->frame);
+        SCOPED_TRACE(sprite->image.path() + " frame " + std::to_string(sprite->frame));
+        float brightest = 0.0f;
+        for (int y = 0; y < sheet.frameHeight(); ++y)
+            for (int x = 0; x < sheet.frameWidth(); ++x) {
+                const std::uint32_t p = sheet.pixel(f.rect.x + x, f.rect.y + y);
+                if ((p & 0xff) != 0) brightest = std::max(brightest, luminance(p));
+            }
+        EXPECT_LT(brightest, 0.25f);
+        ++pieces;
+    }
+    EXPECT_EQ(pieces, 8);
+}
+
 } // namespace
