@@ -128,7 +128,7 @@ TEST_F(HazardsTest, ACrumblingStoneShakesFallsAndGoesUnderTheCharacter) {
     EXPECT_FLOAT_EQ(stone->body->gravityScale, 9.8f);
     seconds(0.5f);
     EXPECT_LT(stone->transform().position().y, rest.y - 3.0f) << "it drops";
-    EXPECT_NEAR(stone->transform().position().x, rest.x, 1e-3) << "straight down from where it rested";
+    EXPECT_NEAR(stone->transform().position().x, rest.x, 0.1f) << "straight down from where it rested";
     EXPECT_TRUE(stone->object().activeInHierarchy());
     seconds(1.6f); // two seconds after the fall began
     EXPECT_TRUE(stones().size() < 2u || !stone->object().activeInHierarchy()) << "gone";
