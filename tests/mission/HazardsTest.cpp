@@ -131,7 +131,7 @@ TEST_F(HazardsTest, ACrumblingStoneShakesFallsAndGoesUnderTheCharacter) {
     EXPECT_NEAR(stone->transform().position().x, rest.x, 0.1f) << "straight down from where it rested";
     EXPECT_TRUE(stone->object().activeInHierarchy());
     seconds(1.6f); // two seconds after the fall began
-    EXPECT_TRUE(stones().size() < 2u || !stone->object().activeInHierarchy()) << "gone";
+    EXPECT_EQ(stones().size(), 1u) << "gone; its neighbour stays";
 }
 
 TEST_F(HazardsTest, AnEnemyStandsOnACrumblingStoneSafely) {
