@@ -6,15 +6,41 @@
 #include "engine/Layers.h"
 #include "engine/physics/TileMapCollider2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/Log.h"
+#include "engine/Quoting.h"
 #include "mission/Tags.h"
+#include "mission/TeleportScript.h"
 
 namespace hivebreak {
 
 HB_COMPONENT(TileMap);
 
+}
+
+bool engine::FieldTraits<hivebreak::ArenaRows>::read(const Json& j, hivebreak::ArenaRows& out, LoadContext& ctx) {
+    std::vector<std::string> rows;
+    if (!FieldTraits<std::vector<std::string>>::read(j, rows, ctx)) return false;
+    bool ok = true;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::size_t bad = rows[r].find_first_not_of(hivebreak::ArenaRows::kKnown);
+        if (bad == std::string::npos) continue;
+        LoadContext::Scope row(ctx, r);
+        ctx.fail("unknown arena character " + engine::quote(std::string_view(&rows[r][bad], 1)) + " at column " +
+                 std::to_string(bad + 1));
+        ok = false;
+    }
+    out.assign(rows.begin(), rows.end());
+    return ok;
+}
+
+namespace hivebreak {
+
 namespace {
 
 constexpr const char* kSolid = "#=";
+constexpr const char* kCrumbling = "Prefabs/Hazards/CrumblingStone";
+constexpr const char* kQuicksand = "Prefabs/Hazards/Quicksand";
+constexpr const char* kTeleporter = "Prefabs/Hazards/Teleporter";
 
 bool solidAt(const std::vector<std::string>& rows, int col, int row) {
     if (row < 0 || row >= static_cast<int>(rows.size())) return false;
@@ -34,6 +60,8 @@ void TileMap::describe(engine::ClassBuilder<TileMap>& c) {
     c.field("weaponSpawnPoints", &TileMap::weaponSpawnPoints).field("Offsets", &TileMap::Offsets);
     c.field("MarkerPosition", &TileMap::MarkerPosition).field("startSelection", &TileMap::startSelection);
     c.field("endSelection", &TileMap::endSelection).field("selectionStarted", &TileMap::selectionStarted);
+    c.field("crumblingPlatform", &TileMap::crumblingPlatform).field("quicksand", &TileMap::quicksand);
+    c.field("teleporter", &TileMap::teleporter).field("destinationPoints", &TileMap::destinationPoints);
     c.field("arena", &TileMap::arena).field("tileSet", &TileMap::tileSet).field("spawnPoint", &TileMap::spawnPoint);
     c.method("SearchForPlayer", &TileMap::SearchForPlayer);
 }
@@ -53,6 +81,7 @@ void TileMap::onCreate() {
     if (!arena.empty()) {
         readArena();
         buildArena();
+        buildFurniture();
     }
     invoke("SearchForPlayer", 0.5f);
 }
@@ -81,6 +110,7 @@ void TileMap::readArena() {
             else if (ch == 'P') portalPoints.push_back(p);
             else if (ch == 'W') weaponSpawnPoints.push_back(p);
             else if (ch >= '1' && ch <= '9') numbered.push_back({ch, p});
+            else if (ch == 'D') destinationPoints.push_back(p);
         }
     }
     std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -122,6 +152,46 @@ void TileMap::buildArena() {
             sprite->image = tileSet;
             sprite->frame = frame;
             t.addComponent(std::move(sprite));
+        }
+    }
+}
+
+void TileMap::buildFurniture() {
+    engine::Engine& e = engine::Engine::instance();
+    // Destinations first: the teleporters take them all when they are made.
+    std::vector<engine::ObjectRef> places;
+    for (engine::Vec2 d : destinationPoints) {
+        engine::SceneObject& place = e.createObject("Destination", &object());
+        const engine::Vec3 corner = toWorld(d);
+        place.transform().setPosition({corner.x + TileWidth / 2.0f, corner.y + TileHeight / 2.0f, 0.0f});
+        places.emplace_back(&place);
+    }
+    for (int row = 0; row < Rows; ++row) {
+        const std::string& line = arena[static_cast<std::size_t>(row)];
+        for (int col = 0; col < static_cast<int>(line.size()); ++col) {
+            const char ch = line[static_cast<std::size_t>(col)];
+            engine::AssetRef<engine::Template>* ref = ch == 'C'   ? &crumblingPlatform
+                                                      : ch == 'Q' ? &quicksand
+                                                      : ch == 'T' ? &teleporter
+                                                                  : nullptr;
+            if (!ref) continue;
+            // A map that names no template of its own uses the game's.
+            if (!*ref) {
+                const char* path = ch == 'C' ? kCrumbling : ch == 'Q' ? kQuicksand : kTeleporter;
+                auto loaded = e.resources().load<engine::Template>(path);
+                if (!loaded) {
+                    engine::Log::warning("No furniture for the arena: " + loaded.error().describe());
+                    continue;
+                }
+                *ref = engine::AssetRef<engine::Template>(loaded.value(), path);
+            }
+            const engine::Template* original = ref->get();
+            // Centred on the cell, in front of the tiles, like the characters.
+            const engine::Vec3 corner = toWorld({static_cast<float>(col), static_cast<float>(Rows - 1 - row)});
+            engine::SceneObject& piece = e.instantiate(
+                *original, {corner.x + TileWidth / 2.0f, corner.y + TileHeight / 2.0f, 0.0f}, {}, &object());
+            if (ch == 'T')
+                if (auto* gate = piece.getComponent<TeleportScript>()) gate->destination = places;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/AssetRef.h"
 #include "engine/ClassInfo.h"
 #include "engine/Component.h"
+#include "engine/FieldTraits.h"
 #include "engine/ObjectRef.h"
 #include "engine/Template.h"
 #include "engine/Vec2.h"
@@ -13,6 +14,14 @@
 
 namespace hivebreak {
 
+// The arena's rows of characters, top row first. Read from data like a list of strings, and
+// a character the map does not know fails the load at its row and column.
+struct ArenaRows : std::vector<std::string> {
+    using std::vector<std::string>::vector;
+    // The characters a row may hold.
+    static constexpr std::string_view kKnown = ".#=~SPW123456789CQTD ";
+};
+
 // The level map on the level's child "Tilemap": the arena's grid and its points of interest.
 // Points are in tiles: (x, y) is the lower-left corner of tile (x, y), at world
 // (x * TileWidth, y * TileHeight), wherever the map object lies.
@@ -20,7 +29,10 @@ namespace hivebreak {
 // The arena itself is drawn in `arena` as rows of characters, top row first:
 //   '#' ground and '=' platform (solid: tile sprites and merged colliders tagged "Wall"),
 //   '~' decoration (a sprite, no collider), 'S' the character's spawn point, 'P' a portal
-//   point, 'W' a weapon point, '1'..'9' the waypoints in that order; anything else is air.
+//   point, 'W' a weapon point, '1'..'9' the waypoints in that order, '.' or ' ' air.
+// The furniture, each tile a copy of the map's template for it: 'C' a crumbling stone
+// (`crumblingPlatform`), 'Q' quicksand (`quicksand`), 'T' a teleporter (`teleporter`), and
+// 'D' a place the teleporters send enemies to (every teleporter uses every 'D').
 // Drawn points are added after the configured ones.
 class TileMap : public engine::Component {
 public:
@@ -47,10 +59,16 @@ public:
     bool selectionStarted = false;
 
     // The arena as rows of characters (see above).
-    std::vector<std::string> arena;
+    ArenaRows arena;
     // The tile art: frame 0 an inner tile, frame 1 a tile with open air above, frame 2 a
     // platform, frame 3 decoration (frames past the sheet's end fall back to 0).
     engine::AssetRef<engine::render::SpriteSheet> tileSet;
+    // The furniture's templates; each is needed only by an arena that draws its character.
+    engine::AssetRef<engine::Template> crumblingPlatform;
+    engine::AssetRef<engine::Template> quicksand;
+    engine::AssetRef<engine::Template> teleporter;
+    // Where teleporters send enemies, in tiles (from the 'D's of the arena).
+    std::vector<engine::Vec2> destinationPoints;
     // Where the character appears, in tiles (from the 'S' of the arena).
     engine::Vec2 spawnPoint;
     // True when the arena marks a spawn point.
@@ -73,6 +91,13 @@ public:
 private:
     void readArena();
     void buildArena();
+    void buildFurniture();
 };
 
 } // namespace hivebreak
+
+template <> struct engine::FieldTraits<hivebreak::ArenaRows> {
+    static constexpr const char* kind = "arena";
+    // A list of strings of the known characters; an unknown one is an error at its row.
+    static bool read(const Json& j, hivebreak::ArenaRows& out, LoadContext& ctx);
+};
