@@ -10,6 +10,8 @@
 #include "platform/GamepadInput.h"
 #include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
+#include "mission/InstructionDismiss.h"
+#include "mission/Tutorial.h"
 
 namespace app {
 namespace {
@@ -134,6 +136,19 @@ void PlayerBot::decide() {
         // The brief: any pad or keyboard button starts the mission.
         if (!manager->isGamePaused && startCooldown_ == 0) {
             input.tapKey(Key::X);
+            startCooldown_ = 15;
+        }
+        return;
+    }
+    if (const auto* tutorial = e.findComponent<hivebreak::Tutorial>(); tutorial && tutorial->isShowing()) {
+        // An instruction freezes the game until its control is pressed: let go, then press it.
+        hold(kLeft, false);
+        hold(kRight, false);
+        hold(kFire, false);
+        if (startCooldown_ == 0) {
+            const auto action = hivebreak::InstructionDismiss::actionFor(tutorial->currentState);
+            const platform::GameAction a = action.value_or(platform::GameAction::RunRight);
+            input.tapKey(a == platform::GameAction::Jump ? Key::Up : a == platform::GameAction::Fire ? Key::X : Key::Right);
             startCooldown_ = 15;
         }
         return;

@@ -55,6 +55,33 @@ TEST_F(TutorialTest, AnInstructionSlidesInAfterItsDelayAndTheLastRequestWins) {
     tutorial->RemoveMessage();
 }
 
+// An instruction never stands between a decided mission and its end panel.
+TEST_F(TutorialTest, ADecidedMissionDropsTheInstructionDue) {
+    addTutorial();
+    startMission(R"("selectedMode": "EnemyKills", "goalKills": 3, "isTutorial": true)");
+    tick();
+    manager->isGamePlaying = true;
+    tutorial->setMessage(tutorial->moveMessage, State::MOVE, 2.0f);
+    manager->setFinishedState(hivebreak::ChallengeManager::ChallengeResult::cleared);
+    seconds(2.5f);
+    EXPECT_FALSE(tutorial->isShowing());
+    EXPECT_EQ(engine().time().timeScale(), 1.0f);
+}
+
+TEST_F(TutorialTest, ADecidedMissionLiftsTheInstructionShowing) {
+    addTutorial();
+    startMission(R"("selectedMode": "EnemyKills", "goalKills": 3, "isTutorial": true)");
+    tick();
+    manager->isGamePlaying = true;
+    tutorial->setMessage(tutorial->moveMessage, State::MOVE, 0.5f);
+    seconds(1.0f);
+    ASSERT_TRUE(tutorial->isShowing());
+    manager->setFinishedState(hivebreak::ChallengeManager::ChallengeResult::played);
+    tick();
+    EXPECT_FALSE(tutorial->isShowing());
+    EXPECT_EQ(engine().time().timeScale(), 1.0f);
+}
+
 TEST_F(TutorialTest, ControlsUnlockThroughTheTutorial) {
     addTutorial();
     startMission(R"("selectedMode": "EnemyKills", "goalKills": 3, "isTutorial": true, "maximumEnemies": 2)");
