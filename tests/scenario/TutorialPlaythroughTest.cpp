@@ -151,5 +151,20 @@ TEST_F(TutorialPlaythrough, TeachesEachControlInTurnAndEndsCleared) {
     EXPECT_GE(manager->totalKills, manager->goalKills);
 }
 
+// The player bot reads each instruction, presses what it names, and clears the mission.
+TEST_F(TutorialPlaythrough, TheBotIsNeverStuckBehindAnInstruction) {
+    engine().addSystem(std::make_unique<app::PlayerBot>(1234));
+    int shown = 0;
+    bool wasShowing = false;
+    for (int f = 0; f < 30 * 300 && !manager->isGameDone; ++f) {
+        tick();
+        if (tutorial->isShowing() && !wasShowing) ++shown;
+        wasShowing = tutorial->isShowing();
+    }
+    EXPECT_EQ(shown, 5) << "move, jump, capsule, shoot, shield";
+    ASSERT_TRUE(manager->isGameDone);
+    EXPECT_EQ(manager->result, ChallengeManager::ChallengeResult::cleared);
+}
+
 } // namespace
 } // namespace hbtest
