@@ -4,6 +4,7 @@
 #include "app/MissionLauncher.h"
 #include "app/PlayerBot.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "mission/ChallengeManager.h"
 #include "mission/EnemySpawner.h"
 #include "mission/Tags.h"
@@ -149,6 +150,25 @@ TEST_F(TutorialPlaythrough, TeachesEachControlInTurnAndEndsCleared) {
     ASSERT_TRUE(manager->isGameDone);
     EXPECT_EQ(manager->result, ChallengeManager::ChallengeResult::cleared);
     EXPECT_GE(manager->totalKills, manager->goalKills);
+}
+
+// A click or a touch on the instruction also dismisses it (the on-screen controls' players).
+TEST_F(TutorialPlaythrough, AClickOnTheInstructionDismissesIt) {
+    tap(Key::X);
+    ASSERT_TRUE(untilInstruction(2.5f));
+    seconds(0.5f); // frozen: only the slide runs
+    auto* panel = engine().find("InstructionsPanel")->getComponent<engine::ui::RectTransform>();
+    const engine::Rect r = panel->screenRect();
+    auto& in = input();
+    in.moveMouse(r.center());
+    tick();
+    EXPECT_TRUE(tutorial->isShowing());
+    in.pressMouse(engine::input::MouseButton::Left);
+    tick();
+    in.releaseMouse(engine::input::MouseButton::Left);
+    tick();
+    EXPECT_FALSE(tutorial->isShowing());
+    EXPECT_FALSE(frozen());
 }
 
 // The player bot reads each instruction, presses what it names, and clears the mission.
