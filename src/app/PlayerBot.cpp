@@ -10,6 +10,8 @@
 #include "platform/GamepadInput.h"
 #include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
+#include "mission/InstructionDismiss.h"
+#include "mission/Tutorial.h"
 
 namespace app {
 namespace {
@@ -138,6 +140,25 @@ void PlayerBot::decide() {
         }
         return;
     }
+    if (const auto* tutorial = e.findComponent<hivebreak::Tutorial>(); tutorial && tutorial->isShowing()) {
+        // An instruction freezes the game until its control is pressed: let go, read it (about
+        // a second and a half), then press it.
+        hold(kLeft, false);
+        hold(kRight, false);
+        hold(kFire, false);
+        if (!readingInstruction_) {
+            readingInstruction_ = true;
+            startCooldown_ = 90;
+        }
+        if (startCooldown_ == 0) {
+            const auto action = hivebreak::InstructionDismiss::actionFor(tutorial->currentState);
+            const platform::GameAction a = action.value_or(platform::GameAction::RunRight);
+            input.tapKey(a == platform::GameAction::Jump ? Key::Up : a == platform::GameAction::Fire ? Key::X : Key::Right);
+            startCooldown_ = 15;
+        }
+        return;
+    }
+    readingInstruction_ = false;
 
     const bool seeing = foresight_.observe(*player, sight_.enemies, sight_.enemyShots);
     const engine::Vec3 me = player->transform().position();

@@ -36,6 +36,7 @@ private:
     int heldMask_ = 0;       // which of the bot's keys are down
     int jumpCooldown_ = 0;   // frames until the bot may jump again
     int startCooldown_ = 0;  // frames until it presses start again
+    bool readingInstruction_ = false; // a tutorial instruction is up and being read
     int wander_ = 0;         // frames left of the current wander direction
     int wanderDir_ = 1;
     float lastX_ = 0.0f;

@@ -74,7 +74,9 @@ void PlayerController::gamepadInput() {
         return;
     }
     const platform::GamepadDevice& device = platform::GamepadInput::instance().activeDevice();
-    if (device.actionPressed(platform::GameAction::Pause) && !startedThisFrame_) setPause();
+    // Under a tutorial instruction the game is frozen already; pausing there would thaw it.
+    const bool instructionShows = tutorial && tutorial->isShowing();
+    if (device.actionPressed(platform::GameAction::Pause) && !startedThisFrame_ && !instructionShows) setPause();
 
     if (device.actionHeld(platform::GameAction::RunRight)) {
         if (unlockMove()) playerScript->MoveRight();

@@ -26,6 +26,18 @@ void Tutorial::onStart() {
     if (!manager || !manager->isTutorial) object().setActive(false);
 }
 
+void Tutorial::onFrame() {
+    // A mission decided under an instruction (the pause panel's retry, a forced end) must reach
+    // its end panel: the instruction gives way.
+    if (showing_ && missionDecided()) RemoveMessage();
+}
+
+bool Tutorial::missionDecided() const {
+    // The result is in from the moment the mission hands over to its end (a second later it is
+    // done).
+    return manager && (manager->isGameDone || manager->isInvoking("startFinishedState"));
+}
+
 void Tutorial::findObjectReferences() {
     engine::Engine& engine = engine::Engine::instance();
     if (!instructionsText) {
@@ -50,6 +62,9 @@ void Tutorial::setMessage(const std::string& message, TutorialState tutState, fl
 }
 
 void Tutorial::SlidePanel() {
+    // Once the mission is decided an instruction due would freeze its end panel.
+    if (missionDecided()) return;
+    showing_ = true;
     engine::Engine::instance().time().setTimeScale(0.0f);
     currentState = nextState;
     ScreenFade::setBlack(0.8f);
@@ -58,6 +73,9 @@ void Tutorial::SlidePanel() {
 }
 
 void Tutorial::RemoveMessage() {
+    // A stray click on the panel after it left must not end a pause.
+    if (!showing_) return;
+    showing_ = false;
     engine::Engine::instance().time().setTimeScale(1.0f);
     ScreenFade::setBlack(0.0f);
     if (pauseButton) pauseButton->setActive(true);

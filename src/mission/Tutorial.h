@@ -45,8 +45,16 @@ public:
     void activateJumping();
     void activateShooting();
     void activatePortal();
+    // An instruction is on screen (slid in, not yet dismissed): the game stands frozen.
+    bool isShowing() const { return showing_; }
 
     void onStart() override;
+    void onFrame() override;
+
+private:
+    bool missionDecided() const;
+
+    bool showing_ = false;
 };
 
 } // namespace hivebreak

@@ -189,11 +189,11 @@ TEST_F(WorldSelectionTest, AMissionButtonBringsInItsBriefAndAcceptStartsTheMissi
     click("Selection/Menu/Missions/Mission00");
     EXPECT_TRUE(brief.activeSelf());
     EXPECT_TRUE(list->isPlaying("ChallengeUIOut"));
-    EXPECT_EQ(textAt("Selection/BriefPanel/BriefMessage"), "Kill 20 enemies.") << "set in the same call";
+    EXPECT_EQ(textAt("Selection/BriefPanel/BriefMessage"), "Kill 6 enemies.") << "set in the same call";
     EXPECT_EQ(textAt("Selection/BriefPanel/BriefTitle"), "Jungle 1");
     EXPECT_EQ(textAt("Selection/BriefPanel/BriefRule"), "Extermination");
     click("Selection/Menu/Missions/Mission01");
-    EXPECT_EQ(textAt("Selection/BriefPanel/BriefMessage"), "Kill 20 enemies.") << "the list is away: no second choice";
+    EXPECT_EQ(textAt("Selection/BriefPanel/BriefMessage"), "Kill 6 enemies.") << "the list is away: no second choice";
     seconds(0.4f);
     EXPECT_FALSE(briefAnim->isPlaying("MainBriefIn"));
     seconds(0.2f);
@@ -336,7 +336,7 @@ TEST_F(WorldSelectionTest, EveryMissionButtonMatchesItsLevel) {
         }
         EXPECT_EQ(description->values, expected);
     }
-    EXPECT_EQ(buttons, 4) << "one button per jungle level";
+    EXPECT_EQ(buttons, 5) << "one button per jungle level";
 }
 
 // CheckLevelUnlock at creation, by what the store holds under the level.

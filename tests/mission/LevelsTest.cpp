@@ -36,7 +36,8 @@ TEST_F(LevelsTest, TheJungleMissionsFollowTheCampaign) {
     const Case cases[] = {{"Mayan/00", "Jungle 1", Mode::EnemyKills, "Mayan/01"},
                           {"Mayan/01", "Jungle 2", Mode::TimeLimit, "Mayan/02"},
                           {"Mayan/02", "Jungle 3", Mode::Survival, "Mayan/03"},
-                          {"Mayan/03", "Jungle 4", Mode::AmmoLimit, "Mayan/04"}};
+                          {"Mayan/03", "Jungle 4", Mode::AmmoLimit, "Mayan/04"},
+                          {"Mayan/04", "Jungle 5", Mode::EnemyKills, "Mayan/05"}};
     std::vector<std::vector<std::string>> arenas;
     for (const Case& c : cases) {
         ChallengeManager* m = open(c.level);
@@ -44,7 +45,7 @@ TEST_F(LevelsTest, TheJungleMissionsFollowTheCampaign) {
         EXPECT_EQ(m->displayName, c.displayName);
         EXPECT_EQ(m->selectedMode, c.mode) << c.level;
         EXPECT_EQ(m->levelsToUnlock, std::vector<std::string>{c.unlocks}) << c.level;
-        EXPECT_FALSE(m->isTutorial) << c.level;
+        EXPECT_EQ(m->isTutorial, std::string(c.level) == "Mayan/00") << c.level;
         EXPECT_FALSE(m->selectedEnemies.empty()) << c.level;
         EXPECT_GT(m->maximumEnemies, 0) << c.level;
         EXPECT_TRUE(m->starterWeapon && m->weaponSpawner && m->victoryMusic && m->defeatMusic) << c.level;
@@ -57,8 +58,21 @@ TEST_F(LevelsTest, TheJungleMissionsFollowTheCampaign) {
         for (std::size_t j = i + 1; j < arenas.size(); ++j) EXPECT_NE(arenas[i], arenas[j]) << "a new arena each mission";
 }
 
-TEST_F(LevelsTest, TheFirstMissionIsGentleAndTheThirdUnlocksTheMachineGun) {
-    ChallengeManager* first = open("Mayan/00");
+// The tutorial's fight is short, and as its portals never reopen (an enemy too many would end
+// the releases) the arena may hold the whole goal at once.
+TEST_F(LevelsTest, TheTutorialEndsInAShortFightItCanAlwaysFinish) {
+    ChallengeManager* m = open("Mayan/00");
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->isTutorial);
+    EXPECT_EQ(m->selectedMode, Mode::EnemyKills);
+    EXPECT_LE(m->goalKills, 10);
+    EXPECT_GE(m->maximumEnemies, m->goalKills);
+    for (auto e : m->selectedEnemies)
+        EXPECT_TRUE(e == ChallengeManager::EnemyType::Flea || e == ChallengeManager::EnemyType::Worm);
+}
+
+TEST_F(LevelsTest, TheFirstFightIsGentleAndTheThirdUnlocksTheMachineGun) {
+    ChallengeManager* first = open("Mayan/04");
     ASSERT_TRUE(first);
     EXPECT_LE(first->goalKills, 20);
     EXPECT_LE(first->maximumEnemies, 4);
@@ -96,7 +110,7 @@ TEST_F(LevelsTest, TheEndlessRunGrowsHarderWaveByWave) {
 // Every arena fits the view with the interface around it: a solid band under the HUD, solid
 // lower corners under the touch buttons, a spawn point on the floor, portals and weapon points.
 TEST_F(LevelsTest, EveryArenaLeavesRoomForTheInterface) {
-    for (const char* name : {"Mayan/00", "Mayan/01", "Mayan/02", "Mayan/03", "Mayan/Endless"}) {
+    for (const char* name : {"Mayan/00", "Mayan/01", "Mayan/02", "Mayan/03", "Mayan/04", "Mayan/Endless"}) {
         ChallengeManager* m = open(name);
         ASSERT_TRUE(m && m->map) << name;
         const hivebreak::TileMap& map = *m->map;

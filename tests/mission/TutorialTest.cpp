@@ -1,5 +1,7 @@
 #include "MissionFixture.h"
+#include "mission/InstructionDismiss.h"
 #include "mission/LocalizedMissionBrief.h"
+#include "platform/GamepadInput.h"
 #include "mission/Tutorial.h"
 #include "platform/Localizer.h"
 
@@ -55,6 +57,33 @@ TEST_F(TutorialTest, AnInstructionSlidesInAfterItsDelayAndTheLastRequestWins) {
     tutorial->RemoveMessage();
 }
 
+// An instruction never stands between a decided mission and its end panel.
+TEST_F(TutorialTest, ADecidedMissionDropsTheInstructionDue) {
+    addTutorial();
+    startMission(R"("selectedMode": "EnemyKills", "goalKills": 3, "isTutorial": true)");
+    tick();
+    manager->isGamePlaying = true;
+    tutorial->setMessage(tutorial->moveMessage, State::MOVE, 2.0f);
+    manager->setFinishedState(hivebreak::ChallengeManager::ChallengeResult::cleared);
+    seconds(2.5f);
+    EXPECT_FALSE(tutorial->isShowing());
+    EXPECT_EQ(engine().time().timeScale(), 1.0f);
+}
+
+TEST_F(TutorialTest, ADecidedMissionLiftsTheInstructionShowing) {
+    addTutorial();
+    startMission(R"("selectedMode": "EnemyKills", "goalKills": 3, "isTutorial": true)");
+    tick();
+    manager->isGamePlaying = true;
+    tutorial->setMessage(tutorial->moveMessage, State::MOVE, 0.5f);
+    seconds(1.0f);
+    ASSERT_TRUE(tutorial->isShowing());
+    manager->setFinishedState(hivebreak::ChallengeManager::ChallengeResult::played);
+    tick();
+    EXPECT_FALSE(tutorial->isShowing());
+    EXPECT_EQ(engine().time().timeScale(), 1.0f);
+}
+
 TEST_F(TutorialTest, ControlsUnlockThroughTheTutorial) {
     addTutorial();
     startMission(R"("selectedMode": "EnemyKills", "goalKills": 3, "isTutorial": true, "maximumEnemies": 2)");
@@ -67,6 +96,45 @@ TEST_F(TutorialTest, ControlsUnlockThroughTheTutorial) {
     EXPECT_TRUE(manager->canJump && manager->canShoot);
     tutorial->activatePortal();
     EXPECT_TRUE(engine().find("EnemySpawner(Clone)"));
+}
+
+// Each instruction is dismissed by the control it names, and its hint line names that control
+// as bound (the keyboard's keys, or a pad's buttons once a pad is in use).
+TEST_F(TutorialTest, EachInstructionNamesTheControlThatDismissesIt) {
+    using hivebreak::InstructionDismiss;
+    using platform::GameAction;
+    struct Case {
+        State state;
+        std::vector<GameAction> dismissing;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {State::MOVE, {GameAction::RunLeft, GameAction::RunRight}, "Press Left/A / Right/D to go on."},
+        {State::JUMP, {GameAction::Jump}, "Press Up/W/Space/Z to go on."},
+        {State::CAPSULE, {GameAction::RunLeft, GameAction::RunRight}, "Press Left/A / Right/D to go on."},
+        {State::SHOOT, {GameAction::Fire}, "Press X to go on."},
+        {State::SHIELD, {GameAction::RunLeft, GameAction::RunRight, GameAction::Jump, GameAction::Fire},
+         "Press any of your controls to go on."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        for (GameAction a : {GameAction::RunLeft, GameAction::RunRight, GameAction::Jump, GameAction::Fire, GameAction::Pause}) {
+            const bool expected = std::find(c.dismissing.begin(), c.dismissing.end(), a) != c.dismissing.end();
+            EXPECT_EQ(InstructionDismiss::dismisses(c.state, a), expected) << static_cast<int>(a);
+        }
+        EXPECT_EQ(InstructionDismiss::hintText(c.state), c.hint);
+    }
+    auto& pads = platform::GamepadInput::instance();
+    auto bindings = platform::InputBindings::defaults();
+    bindings.setKey(GameAction::Fire, engine::input::Key::C);
+    pads.setBindings(bindings);
+    EXPECT_EQ(InstructionDismiss::hintText(State::SHOOT), "Press C to go on.") << "the key the player bound";
+    const auto pad = pads.attachVirtualPad("Test pad");
+    pads.setVirtualButton(pad, platform::PadButton::Action1, true);
+    tick();
+    pads.setVirtualButton(pad, platform::PadButton::Action1, false);
+    tick();
+    EXPECT_EQ(InstructionDismiss::hintText(State::JUMP), "Press South to go on.") << "on the pad, its button";
+    pads.setBindings(platform::InputBindings::defaults());
 }
 
 TEST_F(TutorialTest, BriefTemplatesFillTheirPlaceholders) {

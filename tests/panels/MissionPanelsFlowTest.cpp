@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(MissionPanelsFlowTest, DeathInAMissionShowsTheEndPanelWithoutNextMission) {
-    startLevel("Mayan/00");
+    startLevel("Mayan/04");
     EXPECT_TRUE(ui->find("Panels/PanelBrief")->activeSelf());
     EXPECT_FALSE(ui->find("Panels/PausePanel")->activeSelf()) << "the manager keeps the pause panel off";
     EXPECT_EQ(manager->panel.get(), ui->find("Panels/EndScreen/EndPanel")->getComponent<hivebreak::EndPanel>());
@@ -80,7 +80,7 @@ TEST_F(MissionPanelsFlowTest, DeathInAMissionShowsTheEndPanelWithoutNextMission)
 }
 
 TEST_F(MissionPanelsFlowTest, EnterStartsTheMissionWithoutPausingItAndThenPauses) {
-    ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
+    ASSERT_TRUE(app::MissionLauncher::start("Mayan/04"));
     seconds(1.5f);
     manager = hivebreak::ChallengeManager::find();
     ASSERT_NE(manager, nullptr);
@@ -113,7 +113,7 @@ TEST_F(MissionPanelsFlowTest, EndlessRecordIsStoredAndPostedToTheJungleBoard) {
 // Escape and P close the pause panel as they open it, and the pad's Start does the same; the
 // press that opens it does not also close it.
 TEST_F(MissionPanelsFlowTest, ThePauseKeysAlsoResume) {
-    launchAndStart("Mayan/00");
+    launchAndStart("Mayan/04");
     auto& in = engine::input::Input::instance();
     auto& pads = platform::GamepadInput::instance();
     auto padTap = [&](platform::PadButton b) {
@@ -151,13 +151,13 @@ TEST_F(MissionPanelsFlowTest, ThePauseKeysAlsoResume) {
 // after the end there is nothing to pause.
 TEST_F(MissionPanelsFlowTest, LosingTheWindowsFocusPausesUntilThePlayerResumes) {
     auto& in = engine::input::Input::instance();
-    ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
+    ASSERT_TRUE(app::MissionLauncher::start("Mayan/04"));
     seconds(1.5f);
     in.loseFocus();
     ticks(2);
     ASSERT_NE(hivebreak::ChallengeManager::find(), nullptr);
     EXPECT_FALSE(hivebreak::ChallengeManager::find()->isGamePaused) << "the brief waits anyway";
-    launchAndStart("Mayan/00");
+    launchAndStart("Mayan/04");
     in.loseFocus();
     ticks(2);
     ASSERT_TRUE(manager->isGamePaused);
@@ -184,7 +184,7 @@ TEST_F(MissionPanelsFlowTest, TheStartingPressNeitherJumpsNorFires) {
         bindings.setKey(platform::GameAction::Jump, c.jump);
         bindings.setKey(platform::GameAction::Fire, c.fire);
         platform::GamepadInput::instance().setBindings(bindings);
-        ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
+        ASSERT_TRUE(app::MissionLauncher::start("Mayan/04"));
         seconds(1.5f);
         manager = hivebreak::ChallengeManager::find();
         ASSERT_NE(manager, nullptr);
@@ -213,7 +213,7 @@ TEST_F(MissionPanelsFlowTest, TheStartingPressNeitherJumpsNorFires) {
 }
 
 TEST_F(MissionPanelsFlowTest, AnArrowStartsTheMissionFromItsBrief) {
-    ASSERT_TRUE(app::MissionLauncher::start("Mayan/00"));
+    ASSERT_TRUE(app::MissionLauncher::start("Mayan/04"));
     seconds(1.5f);
     manager = hivebreak::ChallengeManager::find();
     ASSERT_NE(manager, nullptr);

@@ -35,7 +35,7 @@ protected:
     }
 };
 
-// The bot's recorded runs of the first four jungle missions: three wins and a death.
+// The bot's recorded runs of the jungle missions after the tutorial: three wins and a death.
 struct RecordedRun {
     const char* level;
     const char* script;
@@ -77,10 +77,10 @@ TEST_P(RecordedJungleRun, EndsWithItsResultUnlocksAndStatistics) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Jungle, RecordedJungleRun,
-                         ::testing::Values(RecordedRun{"Mayan/00", "Mayan00.txt", true, "Mayan/01", nullptr},
+                         ::testing::Values(RecordedRun{"Mayan/04", "Mayan04.txt", true, "Mayan/05", "MayanEndless"},
                                            RecordedRun{"Mayan/01", "Mayan01.txt", false, "Mayan/02", nullptr},
                                            RecordedRun{"Mayan/02", "Mayan02.txt", true, "Mayan/03", "Machinegun"},
-                                           RecordedRun{"Mayan/03", "Mayan03.txt", true, "Mayan/04", "MayanEndless"}),
+                                           RecordedRun{"Mayan/03", "Mayan03.txt", true, "Mayan/04", nullptr}),
                          [](const auto& info) { return std::string(info.param.script).substr(0, 7); });
 
 } // namespace

@@ -85,7 +85,8 @@ TEST_F(ShootTest, TheKeyboardAndTheGamepadFire) {
 TEST_F(ShootTest, TheTutorialLocksTheTriggerUntilItsShootingLesson) {
     manager->isTutorial = true;
     manager->canShoot = false;
-    auto* tutorial = make(R"({"name": "Tutorial", "components": [{"type": "Tutorial"}]})")->getComponent<hivebreak::Tutorial>();
+    auto* tutorial = engine().findComponent<hivebreak::Tutorial>(true); // the interface's
+    ASSERT_NE(tutorial, nullptr);
     tutorial->currentState = hivebreak::Tutorial::TutorialState::CAPSULE;
     hold("Prefabs/Weapons/Handgun");
     tick();
