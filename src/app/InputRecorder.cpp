@@ -37,8 +37,10 @@ void InputRecorder::lateFrame() {
     const auto& keys = engine::input::Input::instance().keyboard();
     const auto frame = engine::Engine::instance().time().frameCount();
     for (const Control& c : kControls) {
-        const bool down = keys.pressed(c.key), up = keys.released(c.key);
-        if (down && up && !keys.held(c.key)) out_ << frame << " tap " << c.name << "\n";
+        // As pressed, spent or not: the press that starts a mission is spent there, and a
+        // replay without it would never start.
+        const bool down = keys.wentDown(c.key), up = keys.wentUp(c.key);
+        if (down && up && !keys.isDown(c.key)) out_ << frame << " tap " << c.name << "\n";
         else if (down) out_ << frame << " press " << c.name << "\n";
         else if (up) out_ << frame << " release " << c.name << "\n";
     }

@@ -7,6 +7,7 @@ void Keyboard::setDown(Key k, bool down) {
     std::size_t i = index(k);
     if (held_[i] == down) return;
     held_[i] = down;
+    (down ? wentDown_ : wentUp_)[i] = true;
     if (down) pressed_[i] = true;
     else if (swallowed_[i]) swallowed_[i] = false; // its release was spent with its press
     else released_[i] = true;

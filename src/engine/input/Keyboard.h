@@ -17,9 +17,19 @@ public:
     bool released(Key k) const { return valid(k) && released_[index(k)]; }
     // True if any key went down this frame.
     bool anyPressed() const { return pressed_.any(); }
+    // The keys as the player used them this frame, spent presses included (what a recording
+    // of the run must hold): went down, went up, and down now.
+    bool wentDown(Key k) const { return valid(k) && wentDown_[index(k)]; }
+    bool wentUp(Key k) const { return valid(k) && wentUp_[index(k)]; }
+    bool isDown(Key k) const { return valid(k) && held_[index(k)]; }
 
     // Input system only: start a new frame (forgets this frame's presses and releases).
-    void beginFrame() { pressed_.reset(); released_.reset(); }
+    void beginFrame() {
+        pressed_.reset();
+        released_.reset();
+        wentDown_.reset();
+        wentUp_.reset();
+    }
     // Input system only: a key went down or up.
     void setDown(Key k, bool down);
     // Input system only: every key up (focus lost).
@@ -30,7 +40,7 @@ public:
 private:
     static bool valid(Key k) { return static_cast<int>(k) > 0 && static_cast<int>(k) < kKeyCount; }
     static std::size_t index(Key k) { return static_cast<std::size_t>(k); }
-    std::bitset<kKeyCount> held_, pressed_, released_, swallowed_;
+    std::bitset<kKeyCount> held_, pressed_, released_, swallowed_, wentDown_, wentUp_;
 };
 
 } // namespace engine::input
