@@ -24,7 +24,9 @@ void ScreenRect::UpdateBoundary(const engine::render::Camera& camera) {
 
 void ScreenRect::DrawBoundary(const engine::Rect& r, engine::Rgba color) {
     // No line drawing in the game's renderer: the edges go to the debug log.
-    const std::string c = "(" + logNumber(color.r) + ", " + logNumber(color.g) + ", " + logNumber(color.b) + ")";
+    // Built in steps: GCC 12 at -O3 warns falsely about "(" + a string overlapping.
+    std::string c = "(";
+    c += logNumber(color.r) + ", " + logNumber(color.g) + ", " + logNumber(color.b) + ")";
     const std::string x0 = logNumber(r.x), x1 = logNumber(r.xMax()), y0 = logNumber(r.y), y1 = logNumber(r.yMax());
     engine::Log::debug("bottom " + x0 + "," + y0 + " - " + x1 + "," + y0 + " " + c);
     engine::Log::debug("right " + x1 + "," + y0 + " - " + x1 + "," + y1 + " " + c);
