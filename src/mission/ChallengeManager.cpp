@@ -1,6 +1,5 @@
 #include "mission/ChallengeManager.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include "effects/MessageSystem.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/Template.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Screenshot.h"
@@ -41,13 +41,6 @@ namespace hivebreak {
 HB_COMPONENT(ChallengeManager);
 
 namespace {
-// A goal time as the briefs write it: 60 gives "60", 90.5 gives "90.5".
-std::string shortest(float value) {
-    char out[32];
-    auto [end, ec] = std::to_chars(out, out + sizeof out, value);
-    return ec == std::errc() ? std::string(out, end) : std::to_string(value);
-}
-
 // What a mode means outside its own rule.
 struct ModeFacts {
     bool endless = false;
@@ -464,14 +457,14 @@ void ChallengeManager::setMissionBrief() {
         switch (selectedMode) {
         case LevelMode::TimeLimit:
             values[0] = std::to_string(goalKills);
-            values[1] = shortest(goalTime);
+            values[1] = engine::shortestNumber(goalTime);
             break;
-        case LevelMode::Survival: values[0] = shortest(goalTime); break;
+        case LevelMode::Survival: values[0] = engine::shortestNumber(goalTime); break;
         case LevelMode::EnemyKills:
         case LevelMode::AmmoLimit: values[0] = std::to_string(goalKills); break;
         case LevelMode::PortalTouch:
             values[0] = std::to_string(portalTouches);
-            values[1] = shortest(goalTime);
+            values[1] = engine::shortestNumber(goalTime);
             break;
         case LevelMode::Endless: values[0] = std::to_string(InitialHighscore); break;
         case LevelMode::BodyGuard:

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "presentation/LogNumber.h"
 
 namespace hivebreak {
 
@@ -29,7 +29,7 @@ void AutoScaling::onStart() {
     }
     const float scale = baseRes > 0.0f ? pixelWidth * pixelWidth / baseRes : 0.0f;
     const float inverse = scale != 0.0f ? 1.0f / scale : 0.0f;
-    engine::Log::message(logNumber(scale) + " " + logNumber(scale) + " " + logNumber(inverse));
+    engine::Log::message(engine::shortestNumber(scale) + " " + engine::shortestNumber(scale) + " " + engine::shortestNumber(inverse));
     width = 1.0f;
     height = pixelHeight / pixelWidth;
 }

@@ -1,10 +1,10 @@
 #include "presentation/CameraAdapter.h"
 
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "presentation/LogNumber.h"
 
 namespace hivebreak {
 
@@ -24,7 +24,7 @@ void CameraAdapter::onStart() {
     if (!cam) return;
     const engine::render::ScreenSize s = engine::render::Screen::current();
     const engine::Vec3 scale = fillScale(cam->orthographicSize, static_cast<float>(s.width), static_cast<float>(s.height), maxWidth);
-    engine::Log::message("camera height is " + logNumber(scale.y) + " and width " + logNumber(scale.x));
+    engine::Log::message("camera height is " + engine::shortestNumber(scale.y) + " and width " + engine::shortestNumber(scale.x));
     transform().setLocalScale(scale);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MathUtil.h"
-#include "presentation/LogNumber.h"
+#include "engine/NumberText.h"
 #include "presentation/ParallaxLayer.h"
 
 namespace hivebreak {
@@ -79,7 +79,7 @@ void Parallax2D::Play() {
     }
     if (defaultMaxZDistance != 0.0f) maxZDistance = defaultMaxZDistance;
     if (defaultMinZDistance != 0.0f) minZDistance = defaultMinZDistance;
-    if (debug) engine::Log::debug("Max Min: " + logNumber(minZDistance) + ", Max: " + logNumber(maxZDistance));
+    if (debug) engine::Log::debug("Max Min: " + engine::shortestNumber(minZDistance) + ", Max: " + engine::shortestNumber(maxZDistance));
     stopSequence(follow_.handle);
     follow_.handle = startSequence(Follow());
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/render/Camera.h"
-#include "presentation/LogNumber.h"
 
 namespace hivebreak {
 
@@ -26,8 +26,8 @@ void ScreenRect::DrawBoundary(const engine::Rect& r, engine::Rgba color) {
     // No line drawing in the game's renderer: the edges go to the debug log.
     // Built in steps: GCC 12 at -O3 warns falsely about "(" + a string overlapping.
     std::string c = "(";
-    c += logNumber(color.r) + ", " + logNumber(color.g) + ", " + logNumber(color.b) + ")";
-    const std::string x0 = logNumber(r.x), x1 = logNumber(r.xMax()), y0 = logNumber(r.y), y1 = logNumber(r.yMax());
+    c += engine::shortestNumber(color.r) + ", " + engine::shortestNumber(color.g) + ", " + engine::shortestNumber(color.b) + ")";
+    const std::string x0 = engine::shortestNumber(r.x), x1 = engine::shortestNumber(r.xMax()), y0 = engine::shortestNumber(r.y), y1 = engine::shortestNumber(r.yMax());
     engine::Log::debug("bottom " + x0 + "," + y0 + " - " + x1 + "," + y0 + " " + c);
     engine::Log::debug("right " + x1 + "," + y0 + " - " + x1 + "," + y1 + " " + c);
     engine::Log::debug("top " + x1 + "," + y1 + " - " + x0 + "," + y1 + " " + c);
