@@ -80,12 +80,10 @@ bool VirtualControllerManager::arenaOnScreen(engine::Rect& out) const {
     const TileMap* map = m ? m->map : nullptr;
     const engine::render::Camera* camera = engine::render::Camera::main();
     if (!map || !camera) return false;
-    int columns = 0;
-    for (const std::string& row : map->arena) columns = std::max(columns, static_cast<int>(row.size()));
-    const int rows = map->arena.empty() ? map->Rows : static_cast<int>(map->arena.size());
-    if (map->arena.empty()) columns = map->Columns;
+    // The map's size in tiles (taken from its arena when it was built).
     const engine::Vec3 a = camera->worldToScreen(map->toWorld({0.0f, 0.0f}));
-    const engine::Vec3 b = camera->worldToScreen(map->toWorld({static_cast<float>(columns), static_cast<float>(rows)}));
+    const engine::Vec3 b =
+        camera->worldToScreen(map->toWorld({static_cast<float>(map->Columns), static_cast<float>(map->Rows)}));
     out = engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     return true;
 }
