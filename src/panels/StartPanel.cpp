@@ -41,7 +41,8 @@ void StartPanel::onFrame() {
     if (!m || m->isGamePlaying || started_) return;
     platform::GamepadInput& pads = platform::GamepadInput::instance();
     const platform::GamepadDevice& pad = pads.activeDevice();
-    if (pads.deviceCount() > 0 && (pad.anyButtonPressed() || pad.anyDirectionPressed())) StartGame();
+    if (pads.deviceCount() > 0 && (pad.anyButtonPressed() || pad.anyDirectionPressed() || pad.anyActionPressed()))
+        StartGame();
 }
 
 void StartPanel::StartGame() {

@@ -14,6 +14,12 @@ bool GamepadDevice::anyDirectionPressed() const {
     return false;
 }
 
+bool GamepadDevice::anyActionPressed() const {
+    for (bool p : actionPressed_)
+        if (p) return true;
+    return false;
+}
+
 void GamepadDevice::swallowButtons() {
     for (std::size_t i = 0; i < held_.size(); ++i) {
         if (held_[i]) swallowed_[i] = true;

@@ -38,6 +38,8 @@ public:
     bool anyButtonPressed() const;
     // True if a direction went down this frame.
     bool anyDirectionPressed() const;
+    // True if a mission action went down this frame, through the bindings (a rebound key too).
+    bool anyActionPressed() const;
     // Every button's press so far is spent: held ones read as up until released.
     void swallowButtons();
     // The left stick, each axis -1..1 (y up), after the dead zone.

@@ -171,14 +171,15 @@ TEST_F(MissionPanelsFlowTest, LosingTheWindowsFocusPausesUntilThePlayerResumes) 
 }
 
 // The press that starts the mission from its brief is spent there: held on, it neither jumps
-// nor fires, on the shipped keys and on keys the player bound instead.
+// nor fires, on the shipped keys and on keys the player bound instead (keys no pad button
+// stands for, so only the bindings know them).
 TEST_F(MissionPanelsFlowTest, TheStartingPressNeitherJumpsNorFires) {
     using engine::input::Key;
     struct Case {
         const char* name;
         Key jump, fire;
     };
-    for (const Case& c : {Case{"shipped", Key::Space, Key::X}, Case{"rebound", Key::V, Key::C}}) {
+    for (const Case& c : {Case{"shipped", Key::Space, Key::X}, Case{"rebound", static_cast<Key>(SDL_SCANCODE_B), static_cast<Key>(SDL_SCANCODE_N)}}) {
         SCOPED_TRACE(c.name);
         auto bindings = platform::InputBindings::defaults();
         bindings.setKey(platform::GameAction::Jump, c.jump);
