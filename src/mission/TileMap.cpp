@@ -20,8 +20,20 @@ HB_COMPONENT(TileMap);
 bool engine::FieldTraits<hivebreak::ArenaRows>::read(const Json& j, hivebreak::ArenaRows& out, LoadContext& ctx) {
     std::vector<std::string> rows;
     if (!FieldTraits<std::vector<std::string>>::read(j, rows, ctx)) return false;
+    using hivebreak::ArenaRows;
+    if (rows.size() > ArenaRows::kMaxRows) {
+        ctx.fail(std::to_string(rows.size()) + " rows; an arena has at most " + std::to_string(ArenaRows::kMaxRows));
+        return false;
+    }
     bool ok = true;
     for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].size() > ArenaRows::kMaxColumns) {
+            LoadContext::Scope row(ctx, r);
+            ctx.fail(std::to_string(rows[r].size()) + " columns; an arena row has at most " +
+                     std::to_string(ArenaRows::kMaxColumns));
+            ok = false;
+            continue;
+        }
         const std::size_t bad = rows[r].find_first_not_of(hivebreak::ArenaRows::kKnown);
         if (bad == std::string::npos) continue;
         LoadContext::Scope row(ctx, r);

@@ -20,6 +20,10 @@ struct ArenaRows : std::vector<std::string> {
     using std::vector<std::string>::vector;
     // The characters a row may hold.
     static constexpr std::string_view kKnown = ".#=~SPW123456789CQTD ";
+    // An arena is at most this many rows and columns (one screen is 27 x 50): a tile is a
+    // sprite and maybe a collider, so a bigger grid only asks for memory and time.
+    static constexpr std::size_t kMaxRows = 256;
+    static constexpr std::size_t kMaxColumns = 512;
 };
 
 // The level map on the level's child "Tilemap": the arena's grid and its points of interest.

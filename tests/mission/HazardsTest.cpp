@@ -103,6 +103,29 @@ TEST_F(HazardsTest, AnUnknownArenaCharacterIsALoadErrorAtItsRow) {
     EXPECT_NE(said.find("'X' at column 3"), std::string::npos) << said;
 }
 
+// An arena past its size is refused before a tile is made: a file cannot ask for millions.
+TEST_F(HazardsTest, AnArenaPastItsSizeIsALoadError) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        const char* place;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"rows", std::vector<std::string>(257, "#"), "/components/0/arena", "257 rows; an arena has at most 256"},
+        {"columns", {"#", std::string(513, '.'), "#"}, "/components/0/arena/1", "513 columns; an arena row has at most 512"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Json level = {{"name", "Big"}, {"components", {{{"type", "TileMap"}, {"arena", c.rows}}}}};
+        auto tree = engine::ObjectLoader::readTree(level, "Levels/Big.json", &engine().resources());
+        ASSERT_FALSE(tree.ok());
+        const std::string said = tree.error().describe();
+        EXPECT_NE(said.find(c.place), std::string::npos) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    }
+}
+
 TEST_F(HazardsTest, ACrumblingStoneShakesFallsAndGoesUnderTheCharacter) {
     ASSERT_TRUE(startArena(R"("selectedMode": "Survival", "goalTime": 60)"));
     hivebreak::Pressure* stone = stones()[0];
