@@ -51,8 +51,7 @@ engine::Sequence LittleSporeBug::AttackingState() {
     while (stateTime < stateInterval) {
         stateTime += deltaTime();
         playAnimation("SporeBugLauncherAttack");
-        // It stands to spit; only a floor giving way under it lets it drop. The still move
-        // also clears the last step's wall contact, so it does not spin in place at a wall.
+        // It stands to spit; only a floor giving way under it lets it drop.
         if (platform::CharacterMover2D* mover = controller.get()) moveBy(0.0f, mover->velocity.y + gravity * deltaTime());
         co_await engine::waitSeconds(deltaTime());
     }
