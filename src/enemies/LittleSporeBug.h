@@ -20,7 +20,7 @@ public:
     engine::AssetRef<engine::Template> littleSpore; // the spore it spits (carries BeeGrenadeScript)
     AudioManager::Clip launchSound;                 // heard at every spit
     engine::ComponentRef<engine::anim::Animator> anim;
-    StateMachine<States> machine{States::Walking};
+    StateMachine<States> machine{States::Walking}; // the phase it is in (tests read it)
 
     static void describe(engine::ClassBuilder<LittleSporeBug>& c);
     void onCreate() override;

@@ -1,6 +1,7 @@
 #include "enemies/SporeScript.h"
 
 #include "engine/Engine.h"
+#include "mission/ChallengeManager.h"
 #include "mission/Tags.h"
 #include "platform/TemplatePool.h"
 #include "player/ScreenShake.h"
@@ -14,9 +15,19 @@ void SporeScript::describe(engine::ClassBuilder<SporeScript>& c) {
     c.method("killIt", &SporeScript::killIt);
 }
 
-void SporeScript::onCreate() { shake = getComponent<ScreenShake>(); }
+void SporeScript::onCreate() {
+    shake = getComponent<ScreenShake>();
+    manager = ChallengeManager::find();
+}
 
 void SporeScript::onEnable() { invoke("killIt", engine::Engine::instance().random().range(timeToLive.x, timeToLive.y)); }
+
+void SporeScript::onFrame() {
+    if (manager && manager->isGameDone && !manager->isGameFailed) {
+        cancelInvoke();
+        platform::TemplatePool::instance().recycle(object());
+    }
+}
 
 void SporeScript::touch(engine::SceneObject& other) {
     if (other.compareTag(tags::Player)) killIt();

@@ -242,6 +242,19 @@ TEST_F(SporeFamilyTest, ASporeLeftAloneLiesUntilItsRandomLifeRunsOut) {
     EXPECT_LT(spores[0]->transform().position().y, kFloorTop + 8) << "it lay on the floor";
 }
 
+TEST_F(SporeFamilyTest, AWonMissionTakesSporesBackWithoutAShake) {
+    hivebreak::Settings::setScreenshakePref(1);
+    ASSERT_TRUE(spawn("Prefabs/Mission/MainCamera"));
+    engine::SceneObject& s = *release("Prefabs/Projectiles/Spore", {100, kFloorTop + 20});
+    seconds(1.0f);
+    const engine::Vec3 rest = engine().findWithTag("MainCamera")->transform().position();
+    manager->isGameDone = true; // won: done and not failed
+    tick();
+    EXPECT_FALSE(s.activeInHierarchy());
+    tick();
+    EXPECT_EQ(engine().findWithTag("MainCamera")->transform().position(), rest);
+}
+
 // The pod settles on the floor and throws a spore every 2 s (the first 2 s after it comes
 // out), up and sideways so that it comes down at the player's x, or as far as its sideways
 // speed allows. The pod stands right of the platform, so the arcs fly clear of it.
