@@ -6,6 +6,7 @@
 #include "enemies/MantisScript.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Physics2D.h"
+#include "platform/CharacterMover2D.h"
 
 namespace app {
 namespace {
@@ -15,7 +16,11 @@ constexpr float kRingDistance = 150.0f;  // rings are dodged from this far
 constexpr float kCrouchDistance = 70.0f; // closer than this the crouch is shot while backing off
 constexpr float kLeapDistance = 110.0f;  // a leap this close is run from
 constexpr float kUnderHeight = 60.0f;   // a leap this high clears the character's head
-constexpr float kGreedChance = 0.12f;     // leaps the bot stands and shoots through
+constexpr float kPastDistance = 40.0f;  // run under a leap until this far beyond it
+constexpr float kJumpDistance = 100.0f; // jumps nearer than this are dropped
+constexpr float kSlideSpeed = 30.0f;     // a slide faster than this toward the character...
+constexpr float kSlideDistance = 160.0f; // ...from nearer than this is run from
+constexpr float kGreedChance = 0.08f;     // leaps the bot stands and shoots through
 } // namespace
 
 bool BotMantisSkill::wallNear(float x, float y, int side, float reach) const {
@@ -29,10 +34,25 @@ float BotMantisSkill::chance() {
     return static_cast<float>(state_ % 10000) / 10000.0f;
 }
 
-bool BotMantisSkill::plan(const BotSight& sight, const engine::SceneObject& player, int& move, bool& jump, bool& fire) {
-    const hivebreak::MantisScript* mantis = nullptr;
+const hivebreak::MantisScript* BotMantisSkill::find(const BotSight& sight) {
     for (engine::SceneObject* o : sight.enemies)
-        if ((mantis = o->getComponent<hivebreak::MantisScript>())) break;
+        if (const auto* mantis = o->getComponent<hivebreak::MantisScript>()) return mantis;
+    return nullptr;
+}
+
+void BotMantisSkill::vetoJump(const BotSight& sight, const engine::SceneObject& player, bool& jump) const {
+    const hivebreak::MantisScript* mantis = find(sight);
+    if (!mantis || !jump) return;
+    const engine::Vec3 me = player.transform().position();
+    const engine::Vec3 at = mantis->transform().position();
+    const float distance = std::abs(at.x - me.x);
+    const bool leaping = mantis->state() == States::Crouch || mantis->state() == States::Leap;
+    // Leaping, it comes down where the character was: stay on the ground to run.
+    if (distance < (leaping ? kSlideDistance : kJumpDistance)) jump = false;
+}
+
+bool BotMantisSkill::plan(const BotSight& sight, const engine::SceneObject& player, int& move, bool& jump, bool& fire) {
+    const hivebreak::MantisScript* mantis = find(sight);
     if (!mantis) return false;
 
     const engine::Vec3 me = player.transform().position();
@@ -48,10 +68,14 @@ bool BotMantisSkill::plan(const BotSight& sight, const engine::SceneObject& play
     if (static_cast<int>(state) != lastState_) {
         lastState_ = static_cast<int>(state);
         if (state == States::Leap) greedy_ = chance() < kGreedChance;
+        underDir_ = 0;
     }
 
-    move = 0;
+    const platform::CharacterMover2D* mover = mantis->getComponent<platform::CharacterMover2D>();
+    const float slide = mover ? mover->velocity.x : 0.0f;
+    const bool coming = slide * static_cast<float>(toward) < -kSlideSpeed;
     jump = false;
+    move = 0;
     fire = false;
     switch (state) {
     case States::Intro:
@@ -64,12 +88,25 @@ bool BotMantisSkill::plan(const BotSight& sight, const engine::SceneObject& play
         break;
     case States::Crouch:
         fire = std::abs(dy) < 40.0f;
-        move = distance < kCrouchDistance && !cornered ? away : face;
+        // Sliding this way: get out of its path, or stand and shoot while it comes.
+        if ((distance < kCrouchDistance || (coming && distance < kSlideDistance)) && !cornered) move = away;
+        else move = face;
         break;
     case States::Leap:
         fire = std::abs(dy) < 40.0f;
+        if (underDir_ != 0) {
+            // Committed to running under it: on until well past, then turn and shoot.
+            const bool past = (underDir_ > 0) ? dx < -kPastDistance : dx > kPastDistance;
+            if (past || wallNear(me.x, me.y, underDir_, 20.0f)) underDir_ = 0;
+            else {
+                move = underDir_;
+                fire = false;
+                break;
+            }
+        }
         if (dy > kUnderHeight && distance < kLeapDistance + 20.0f && !greedy_) {
             // High in the air: run under it, so it lands behind and slides on away.
+            underDir_ = toward;
             move = toward;
             fire = false;
         } else if (distance < kLeapDistance && !greedy_ && dy < kUnderHeight) {

@@ -6,6 +6,9 @@
 namespace engine {
 class SceneObject;
 }
+namespace hivebreak {
+class MantisScript;
+}
 
 namespace app {
 
@@ -23,8 +26,11 @@ public:
     // With a mantis in the arena, sets the run (-1, 0, +1), jump and fire for this frame and
     // returns true; otherwise leaves them and returns false.
     bool plan(const BotSight& sight, const engine::SceneObject& player, int& move, bool& jump, bool& fire);
+    // Drops a jump that would come down on a mantis close by (it stands taller than a jump).
+    void vetoJump(const BotSight& sight, const engine::SceneObject& player, bool& jump) const;
 
 private:
+    static const hivebreak::MantisScript* find(const BotSight& sight);
     // True when a wall stands within `reach` pixels of `x`, `y` on the side `side` (-1, +1).
     bool wallNear(float x, float y, int side, float reach) const;
 
@@ -34,6 +40,7 @@ private:
     std::uint64_t state_;
     int lastState_ = -1;
     bool greedy_ = false; // this leap, stand and shoot instead of running
+    int underDir_ = 0;    // running under the leap this way (-1, +1), or 0
 };
 
 } // namespace app

@@ -308,6 +308,9 @@ void PlayerBot::decide() {
         }
     }
 
+    // The look ahead cannot tell how tall a mantis stands: no jump onto it.
+    mantis_.vetoJump(sight_, *player, jump);
+
     hold(kLeft, move < 0);
     hold(kRight, move > 0);
     hold(kFire, fire);
