@@ -64,7 +64,7 @@ Target nearestCapsule(const std::vector<engine::SceneObject*>& capsules, engine:
 
 PlayerBot::PlayerBot(std::uint64_t seed)
     : state_(seed * 0x9E3779B97F4A7C15ull + 1), ground_(engine::Layers::table().mask({"Ground"})),
-      foresight_(ground_) {
+      foresight_(ground_), mantis_(ground_, seed) {
     // The bot presses the shipped keys, whatever the player rebound.
     platform::GamepadInput::instance().setBindings(platform::InputBindings::defaults());
 }
@@ -281,6 +281,8 @@ void PlayerBot::decide() {
         }
     }
 
+    mantis_.plan(sight_, *player, move, jump, fire);
+
     // Last, the look ahead: when the plan runs into an enemy, take the safest way that stays
     // closest to it.
     if (seeing) {
@@ -305,6 +307,9 @@ void PlayerBot::decide() {
             jump = bestJump;
         }
     }
+
+    // The look ahead cannot tell how tall a mantis stands: no jump onto it.
+    mantis_.vetoJump(sight_, *player, jump);
 
     hold(kLeft, move < 0);
     hold(kRight, move > 0);

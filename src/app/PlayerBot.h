@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "app/BotForesight.h"
+#include "app/BotMantisSkill.h"
 #include "app/BotSight.h"
 #include "engine/Layers.h"
 #include "engine/System.h"
@@ -33,6 +34,7 @@ private:
     engine::LayerMask ground_;
     BotSight sight_;
     BotForesight foresight_;
+    BotMantisSkill mantis_;
     int heldMask_ = 0;       // which of the bot's keys are down
     int jumpCooldown_ = 0;   // frames until the bot may jump again
     int startCooldown_ = 0;  // frames until it presses start again

@@ -186,7 +186,7 @@ TEST_F(PortalTest, WithNoRoundsEveryPortalClosesEmptyAndTheChainGoesOn) {
 }
 
 TEST_F(PortalTest, APortalWithNothingToReleaseWarnsAndTheChainGoesOn) {
-    manager->selectedEnemies = {ChallengeManager::EnemyType::Mantis}; // no such entry on the portal
+    manager->selectedEnemies = {ChallengeManager::EnemyType::DimensionalWorm}; // no such entry on the portal
     startChain();
     seconds(2.05f);
     EXPECT_EQ(manager->activeEnemies, 0);

@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Jungle, RecordedJungleRun,
                          ::testing::Values(RecordedRun{"Mayan/04", "Mayan04.txt", true, "Mayan/05", "MayanEndless"},
                                            RecordedRun{"Mayan/01", "Mayan01.txt", false, "Mayan/02", nullptr},
                                            RecordedRun{"Mayan/02", "Mayan02.txt", true, "Mayan/03", "Machinegun"},
-                                           RecordedRun{"Mayan/03", "Mayan03.txt", true, "Mayan/04", nullptr}),
+                                           RecordedRun{"Mayan/03", "Mayan03.txt", true, "Mayan/04", nullptr},
+                                           RecordedRun{"Desert/15", "Desert15.txt", true, "DesertEndless", "Robot"}),
                          [](const auto& info) { return std::string(info.param.script).substr(0, 7); });
 
 } // namespace
