@@ -7,6 +7,8 @@
 #include "EnemyArena.h"
 #include "enemies/Kabuto.h"
 #include "enemies/KabutoLife.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/Layers.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -58,6 +60,13 @@ protected:
     }
     static hivebreak::KabutoLife& life(const Kabuto& k) { return *k.getComponent<hivebreak::KabutoLife>(); }
     static float x(const Kabuto& k) { return k.transform().position().x; }
+    // How often a clip was asked for so far (the headless device keeps every play).
+    static int plays(const std::string& clip) {
+        auto& device = static_cast<engine::audio::NullAudioDevice&>(engine::audio::AudioSystem::instance().device());
+        int n = 0;
+        for (const auto& p : device.played()) n += p.clip == clip;
+        return n;
+    }
 
     hivebreak::ProgressSlider* slider = nullptr;
 };
@@ -103,14 +112,18 @@ TEST_F(KabutoTest, AChargeIntoAWallStunsItThenItThrowsAndTurns) {
     seconds(k.ramPreparingTime - 0.3f);
     EXPECT_NEAR(x(k), start, 1.0f) << "the run-up stands still";
     p.remove();
+    EXPECT_EQ(plays("WallRam"), 0);
     ASSERT_TRUE(until(k, State::Stunned, 3.0f));
     EXPECT_LT(x(k) - 27.0f, 20.0f) << "stunned against the left wall";
+    EXPECT_EQ(plays("WallRam"), 1);
     EXPECT_FALSE(life(k).isProtected);
     seconds(k.stunnedTime - 0.2f);
     EXPECT_EQ(k.currentState(), State::Stunned);
     ASSERT_TRUE(until(k, State::Attack, 0.5f));
     EXPECT_FALSE(life(k).isProtected);
     ASSERT_TRUE(until(k, State::Walk, 4.0f));
+    EXPECT_EQ(plays("WallRam"), 1) << "pressed to the wall while dazed, it is not stunned again";
+    EXPECT_EQ(plays("BossShoot"), 7);
     EXPECT_EQ(k.direction, -1.0f) << "turned round after the volley";
     EXPECT_TRUE(k.isWalking);
     EXPECT_FALSE(k.isRamming);
