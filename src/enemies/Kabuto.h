@@ -48,17 +48,20 @@ public:
     engine::Vec2 throwRangeY{100.0f, 180.0f}; // smallest and largest upward grenade impulse
     engine::AssetRef<engine::Template> grenade; // must carry a Rigidbody2D
     engine::ObjectRef head;          // where the player rays start
-    bool isWalking = false;
-    bool isRamming = false;
-    float direction = 1.0f;
-    AudioManager::Clip bossMusic, bossSound, shootSound, wallRam;
+    bool isWalking = false;          // set once the introduction is over; a wall bump turns it
+    bool isRamming = false;          // from the run-up until the volley after a stun ends
+    float direction = 1.0f;          // +1 faces left, -1 right; the x scale follows it
+    AudioManager::Clip bossMusic;    // the fight's song, from the introduction on
+    AudioManager::Clip bossSound;    // its roar when it comes out
+    AudioManager::Clip shootSound;   // each grenade thrown
+    AudioManager::Clip wallRam;      // a charge into a wall
 
     engine::ComponentRef<platform::CharacterMover2D> controller;
     engine::ComponentRef<ChallengeManager> manager;
     engine::ComponentRef<engine::anim::Animator> anim;
     engine::ComponentRef<ScreenShake> shake;
-    engine::ComponentRef<EnemyLife> life;
-    engine::Vec2 _velocity{};
+    engine::ComponentRef<EnemyLife> life; // its KabutoLife: each state sets isProtected on it
+    engine::Vec2 _velocity{};             // speed of the gravity step, px/s
 
     static void describe(engine::ClassBuilder<Kabuto>& c);
     void onCreate() override;
