@@ -1,7 +1,6 @@
 #include "app/BotBeetleSkill.h"
 
 #include <cmath>
-#include <string>
 
 #include "app/BotSight.h"
 #include "enemies/Kabuto.h"
