@@ -85,17 +85,25 @@ TEST_F(KabutoTest, TheIntroductionHoldsItArmouredUntilItWalks) {
     EXPECT_LT(x(k), before) << "it walks the way it faces";
 }
 
-TEST_F(KabutoTest, ItChargesOnlyAPlayerItFaces) {
-    struct Case { float playerX; bool charged; };
-    for (const Case c : {Case{60, true}, Case{215, false}}) {
-        SCOPED_TRACE(c.playerX);
+// It sees only ahead, and an enemy in the way hides the player behind it.
+TEST_F(KabutoTest, ItChargesOnlyAPlayerItSeesAhead) {
+    struct Case { const char* what; float playerX; bool enemyBetween; bool charged; };
+    for (const Case c : {Case{"ahead", 60, false, true}, Case{"behind", 215, false, false},
+                         Case{"behind an enemy", 60, true, false}}) {
+        SCOPED_TRACE(c.what);
         Kabuto& k = beetle(160, 1);
         awake(k);
         engine::SceneObject& p = standIn(c.playerX);
+        engine::SceneObject* screen = nullptr;
+        if (c.enemyBetween) {
+            screen = &standIn(100);
+            screen->setTag("Enemy");
+        }
         seconds(1.0f);
         EXPECT_EQ(k.currentState() == State::Ram, c.charged);
         EXPECT_EQ(k.isRamming, c.charged);
         p.remove();
+        if (screen) screen->remove();
         k.object().remove();
         tick();
     }
