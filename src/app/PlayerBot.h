@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "app/BotBeetleSkill.h"
 #include "app/BotForesight.h"
 #include "app/BotMantisSkill.h"
 #include "app/BotSight.h"
@@ -35,6 +36,7 @@ private:
     BotSight sight_;
     BotForesight foresight_;
     BotMantisSkill mantis_;
+    BotBeetleSkill beetle_;
     int heldMask_ = 0;       // which of the bot's keys are down
     int jumpCooldown_ = 0;   // frames until the bot may jump again
     int startCooldown_ = 0;  // frames until it presses start again

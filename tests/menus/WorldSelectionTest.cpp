@@ -336,7 +336,7 @@ TEST_F(WorldSelectionTest, EveryMissionButtonMatchesItsLevel) {
         }
         EXPECT_EQ(description->values, expected);
     }
-    EXPECT_EQ(buttons, 5) << "one button per jungle level";
+    EXPECT_EQ(buttons, 6) << "one button per jungle level";
 }
 
 // CheckLevelUnlock at creation, by what the store holds under the level.

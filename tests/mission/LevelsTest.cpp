@@ -31,20 +31,22 @@ TEST_F(LevelsTest, TheJungleMissionsFollowTheCampaign) {
         const char* level;
         const char* displayName;
         Mode mode;
-        const char* unlocks;
+        std::vector<std::string> unlocks;
     };
-    const Case cases[] = {{"Mayan/00", "Jungle 1", Mode::EnemyKills, "Mayan/01"},
-                          {"Mayan/01", "Jungle 2", Mode::TimeLimit, "Mayan/02"},
-                          {"Mayan/02", "Jungle 3", Mode::Survival, "Mayan/03"},
-                          {"Mayan/03", "Jungle 4", Mode::AmmoLimit, "Mayan/04"},
-                          {"Mayan/04", "Jungle 5", Mode::EnemyKills, "Mayan/05"}};
+    const Case cases[] = {{"Mayan/00", "Jungle 1", Mode::EnemyKills, {"Mayan/01"}},
+                          {"Mayan/01", "Jungle 2", Mode::TimeLimit, {"Mayan/02"}},
+                          {"Mayan/02", "Jungle 3", Mode::Survival, {"Mayan/03"}},
+                          {"Mayan/03", "Jungle 4", Mode::AmmoLimit, {"Mayan/04"}},
+                          // Until the rest of the jungle is built, Jungle 5 opens the boss too.
+                          {"Mayan/04", "Jungle 5", Mode::EnemyKills, {"Mayan/05", "Mayan/Kabuto"}},
+                          {"Mayan/Kabuto", "Jungle Boss", Mode::BossBattle, {"Desert/00"}}};
     std::vector<std::vector<std::string>> arenas;
     for (const Case& c : cases) {
         ChallengeManager* m = open(c.level);
         ASSERT_TRUE(m) << c.level;
         EXPECT_EQ(m->displayName, c.displayName);
         EXPECT_EQ(m->selectedMode, c.mode) << c.level;
-        EXPECT_EQ(m->levelsToUnlock, std::vector<std::string>{c.unlocks}) << c.level;
+        EXPECT_EQ(m->levelsToUnlock, c.unlocks) << c.level;
         EXPECT_EQ(m->isTutorial, std::string(c.level) == "Mayan/00") << c.level;
         EXPECT_FALSE(m->selectedEnemies.empty()) << c.level;
         EXPECT_GT(m->maximumEnemies, 0) << c.level;
@@ -110,7 +112,7 @@ TEST_F(LevelsTest, TheEndlessRunGrowsHarderWaveByWave) {
 // Every arena fits the view with the interface around it: a solid band under the HUD, solid
 // lower corners under the touch buttons, a spawn point on the floor, portals and weapon points.
 TEST_F(LevelsTest, EveryArenaLeavesRoomForTheInterface) {
-    for (const char* name : {"Mayan/00", "Mayan/01", "Mayan/02", "Mayan/03", "Mayan/04", "Mayan/Endless"}) {
+    for (const char* name : {"Mayan/00", "Mayan/01", "Mayan/02", "Mayan/03", "Mayan/04", "Mayan/Kabuto", "Mayan/Endless"}) {
         ChallengeManager* m = open(name);
         ASSERT_TRUE(m && m->map) << name;
         const hivebreak::TileMap& map = *m->map;

@@ -35,7 +35,8 @@ protected:
     }
 };
 
-// The bot's recorded runs of the jungle missions after the tutorial: three wins and a death.
+// The bot's recorded runs of the jungle missions after the tutorial, the beetle's among them:
+// four wins and a death.
 struct RecordedRun {
     const char* level;
     const char* script;
@@ -73,15 +74,18 @@ TEST_P(RecordedJungleRun, EndsWithItsResultUnlocksAndStatistics) {
     }
     if (c.item) {
         EXPECT_EQ(prefs.getInt(c.item), 1);
+    } else {
+        EXPECT_FALSE(prefs.hasKey("MayanEndless")) << "only the beetle opens Jungle Endless";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Jungle, RecordedJungleRun,
-                         ::testing::Values(RecordedRun{"Mayan/04", "Mayan04.txt", true, "Mayan/05", "MayanEndless"},
+                         ::testing::Values(RecordedRun{"Mayan/04", "Mayan04.txt", true, "Mayan/Kabuto", nullptr},
                                            RecordedRun{"Mayan/01", "Mayan01.txt", false, "Mayan/02", nullptr},
                                            RecordedRun{"Mayan/02", "Mayan02.txt", true, "Mayan/03", "Machinegun"},
                                            RecordedRun{"Mayan/03", "Mayan03.txt", true, "Mayan/04", nullptr},
-                                           RecordedRun{"Desert/15", "Desert15.txt", true, "DesertEndless", "Robot"}),
+                                           RecordedRun{"Desert/15", "Desert15.txt", true, "DesertEndless", "Robot"},
+                                           RecordedRun{"Mayan/Kabuto", "MayanKabuto.txt", true, "Desert/00", "MayanEndless"}),
                          [](const auto& info) { return std::string(info.param.script).substr(0, 7); });
 
 } // namespace
