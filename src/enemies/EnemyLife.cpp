@@ -6,6 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
+#include "mission/PortalScript.h"
 #include "platform/TemplatePool.h"
 
 namespace hivebreak {
@@ -84,7 +85,9 @@ void EnemyLife::onFrame() {
         }
         playSound(killSound);
         leaveArena();
-        if (manager) manager->totalKills += 1;
+        // A portal shot down before the boss is out is no boss kill: it would end the fight unfought.
+        const bool bossFightPortal = manager && manager->isBossBattle() && getComponent<PortalScript>();
+        if (manager && !bossFightPortal) manager->totalKills += 1;
         return;
     }
     if (manager && manager->isGameDone && !manager->isGameFailed) leaveArena();

@@ -195,17 +195,25 @@ TEST_F(PortalTest, APortalWithNothingToReleaseWarnsAndTheChainGoesOn) {
         << "said once, not at every opening";
 }
 
-TEST_F(PortalTest, AShotDownPortalCountsAsAKillAndTheChainMovesOn) {
-    startChain();
-    EnemySpawner* portal = openPortal();
-    ASSERT_NE(portal, nullptr);
-    portal->getComponent<hivebreak::EnemyLife>()->takeDamage(1000.0f, 1);
-    tick();
-    EXPECT_FALSE(portal->object().activeSelf());
-    EXPECT_EQ(manager->totalKills, 1);
-    EXPECT_EQ(manager->activeEnemies, -1) << "it was never counted alive";
-    ASSERT_EQ(openPortals().size(), 1u);
-    EXPECT_NE(openPortal(), portal);
+TEST_F(PortalTest, AShotDownPortalCountsAsAKillAndTheChainMovesOnButEndsNoBossFight) {
+    using M = ChallengeManager::LevelMode;
+    for (auto [mode, kills] : {std::pair{M::Survival, 1}, std::pair{M::BossBattle, 0}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        manager->selectedMode = mode;
+        manager->totalKills = 0;
+        manager->activeEnemies = 0;
+        startChain();
+        EnemySpawner* portal = openPortal();
+        ASSERT_NE(portal, nullptr);
+        portal->getComponent<hivebreak::EnemyLife>()->takeDamage(1000.0f, 1);
+        tick();
+        EXPECT_FALSE(portal->object().activeSelf());
+        EXPECT_EQ(manager->totalKills, kills) << "a boss fight is won on the boss alone";
+        EXPECT_EQ(manager->activeEnemies, -1) << "it was never counted alive";
+        ASSERT_EQ(openPortals().size(), 1u);
+        EXPECT_NE(openPortal(), portal);
+        openPortal()->object().setActive(false);
+    }
 }
 
 TEST_F(PortalTest, AWonMissionClosesTheOpenPortal) {
