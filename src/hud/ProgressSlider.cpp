@@ -43,8 +43,11 @@ void ProgressSlider::onFrame() {
     switch (m->progressMeasure()) {
     case mission::ProgressMeasure::BossLife:
         if (const BossLife* b = boss.get()) {
+            bossHandedOver_ = true;
             s->setRange(0.0f, initialLife);
             s->setValue(b->lifePoints);
+        } else if (bossHandedOver_) {
+            s->setValue(0.0f); // the boss blew apart: its gauge stays empty, not full again
         } else {
             s->setValue(initialLife);
         }

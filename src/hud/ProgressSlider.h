@@ -22,6 +22,9 @@ public:
 
     void onCreate() override;
     void onFrame() override;
+
+private:
+    bool bossHandedOver_ = false; // once the boss has taken the gauge, its removal means dead
 };
 
 } // namespace hivebreak

@@ -119,6 +119,10 @@ TEST_F(HudTest, BossGaugeFillsThenFollowsTheBossLife) {
     tick();
     EXPECT_FLOAT_EQ(gauge()->maxValue, 60.0f);
     EXPECT_FLOAT_EQ(gauge()->value(), 30.0f);
+
+    bossObject.remove(); // blown apart at its death
+    ticks(2);
+    EXPECT_FLOAT_EQ(gauge()->value(), 0.0f) << "a dead boss's gauge stays empty";
 }
 
 TEST_F(HudTest, EndlessScoreTakesOverAfterTheHighScore) {
