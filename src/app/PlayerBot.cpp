@@ -229,6 +229,8 @@ void PlayerBot::decide() {
             else if ((toward > 0) != facingRight) move = toward; // turn first; the shots follow
         }
     }
+    // Flyers come from above and the walkers' plan does not meet them.
+    flyers_.adjust(me, facingRight, ammoCounts, sight_.enemies, move, jump, fire);
     // Any enemy level with the gun and in front of it is worth a shot.
     if (!fire && !ammoCounts) {
         for (engine::SceneObject* o : sight_.enemies) {

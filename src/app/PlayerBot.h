@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "app/BotFlyerSkill.h"
 #include "app/BotForesight.h"
 #include "app/BotSight.h"
 #include "engine/Layers.h"
@@ -33,6 +34,7 @@ private:
     engine::LayerMask ground_;
     BotSight sight_;
     BotForesight foresight_;
+    BotFlyerSkill flyers_;
     int heldMask_ = 0;       // which of the bot's keys are down
     int jumpCooldown_ = 0;   // frames until the bot may jump again
     int startCooldown_ = 0;  // frames until it presses start again
