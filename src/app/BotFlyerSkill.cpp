@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/SceneObject.h"
+#include "engine/physics/Physics2D.h"
 
 namespace app {
 namespace {
@@ -13,8 +14,6 @@ namespace {
 constexpr float kNear = 150.0f;
 // Level with the gun: a shot meets it.
 constexpr float kLevel = 12.0f;
-// A jump's reach above the gun (the characters jump about 40 px).
-constexpr float kJumpReach = 44.0f;
 
 } // namespace
 
@@ -24,9 +23,15 @@ void BotFlyerSkill::adjust(engine::Vec3 me, bool facingRight, bool ammoCounts,
                            const std::vector<engine::SceneObject*>& enemies, int& move, bool& jump, bool& fire) const {
     const engine::SceneObject* closest = nullptr;
     float best = std::numeric_limits<float>::max();
+    bool walkerClose = false; // then the walkers' plan keeps the feet; the flyer only gets shots
     for (const engine::SceneObject* o : enemies) {
-        if (!isFlyer(*o)) continue;
         const engine::Vec3 p = o->transform().position();
+        if (!isFlyer(*o)) {
+            if (o->name().find("EnemySpawner") == std::string::npos && std::abs(p.x - me.x) < 64.0f &&
+                std::abs(p.y - me.y) < 32.0f)
+                walkerClose = true;
+            continue;
+        }
         const float d = std::abs(p.x - me.x) + std::abs(p.y - me.y);
         if (d < best) {
             best = d;
@@ -39,25 +44,27 @@ void BotFlyerSkill::adjust(engine::Vec3 me, bool facingRight, bool ammoCounts,
     const int toward = dx < 0.0f ? -1 : 1;
     const bool facing = (toward > 0) == facingRight;
 
-    if (std::abs(dx) < 22.0f && dy > -8.0f && dy < 48.0f) {
+    if (std::abs(dy) < kLevel) {
+        if (!facing && !walkerClose) move = toward;
+        if (!ammoCounts) {
+            fire = true;
+        } else {
+            // Every round counts: a flyer level with us is the one to save them for, and only
+            // near, in clear view and once we face it.
+            const bool clear = !engine::physics::Physics2D::linecast(me.xy(), p.xy(), ground_).collider;
+            fire = facing && clear && std::abs(dx) < 100.0f;
+        }
+        return;
+    }
+    if (walkerClose) return;
+    if (std::abs(dx) < 40.0f && dy >= kLevel && dy < 60.0f) {
         // Diving on us: out from under it; the shots come once it is level.
         move = -toward;
         jump = false;
         fire = fire && !ammoCounts;
         return;
     }
-    if (std::abs(dy) < kLevel) {
-        if (!facing) move = toward;
-        fire = facing || !ammoCounts;
-        return;
-    }
-    if (dy > kLevel && dy < kJumpReach && std::abs(dx) < 110.0f && facing) {
-        // Just overhead and in front: up to meet it, firing.
-        jump = true;
-        fire = !ammoCounts;
-        return;
-    }
-    if (dy > 0.0f && !facing && std::abs(dx) < 110.0f) move = toward; // face it while it comes down
+    if (dy > 0.0f && !facing && std::abs(dx) < 140.0f) move = toward; // face it while it comes down
 }
 
 } // namespace app

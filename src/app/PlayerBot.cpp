@@ -64,7 +64,7 @@ Target nearestCapsule(const std::vector<engine::SceneObject*>& capsules, engine:
 
 PlayerBot::PlayerBot(std::uint64_t seed)
     : state_(seed * 0x9E3779B97F4A7C15ull + 1), ground_(engine::Layers::table().mask({"Ground"})),
-      foresight_(ground_) {
+      foresight_(ground_), flyers_(ground_) {
     // The bot presses the shipped keys, whatever the player rebound.
     platform::GamepadInput::instance().setBindings(platform::InputBindings::defaults());
 }
