@@ -17,7 +17,8 @@ void OnisScript::describe(engine::ClassBuilder<OnisScript>& c) {
     c.inherit<HunterWalker>();
     c.field("moveSpeed", &OnisScript::moveSpeed)
         .field("preparingTime", &OnisScript::preparingTime)
-        .field("attackingTime", &OnisScript::attackingTime);
+        .field("attackingTime", &OnisScript::attackingTime)
+        .field("curlSound", &OnisScript::curlSound);
 }
 
 void OnisScript::onCreate() {
@@ -66,6 +67,7 @@ void OnisScript::onFrame() {
 
 engine::Sequence OnisScript::preparingLogic() {
     if (EnemyLife* l = life_.get()) l->isProtected = true;
+    if (AudioManager* audio = AudioManager::instance(); audio && curlSound) audio->PlaySound(curlSound);
     for (float time = 0.0f; time <= preparingTime;) {
         const float dt = deltaTime();
         time += dt;

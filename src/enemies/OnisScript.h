@@ -1,4 +1,5 @@
 #pragma once
+#include "audio/AudioManager.h"
 #include "enemies/HunterWalker.h"
 #include "enemies/StateMachine.h"
 #include "engine/Sequence.h"
@@ -17,6 +18,7 @@ public:
     float moveSpeed = 20.0f;     // walking speed, world units/s (`runSpeed` is the roll's)
     float preparingTime = 0.6f;  // seconds curled up before the roll
     float attackingTime = 1.2f;  // seconds of rolling
+    AudioManager::Clip curlSound; // the click of the shell closing, the warning of a roll
     bool isPreparingAttack = false;
     bool isAttacking = false;
     StateMachine<States> machine{States::Walk};
