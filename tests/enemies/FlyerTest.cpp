@@ -60,7 +60,7 @@ TEST_F(FlyerTest, TheBouncingFlyerCrossesDiagonallyAndBouncesOffEverySide) {
     engine::SceneObject& f = flyer("Prefabs/Enemies/Flying", {200, 30}, {-1.0f, -1.0f});
     const FlyerScript& s = script(f);
     const float speed = s.runSpeed;
-    int flipsX = 0, flipsY = 0;
+    int flipsX = 0, flipsY = 0, diagonal = 0;
     float fastestX = 0.0f, fastestY = 0.0f;
     for (int i = 0; i < 600; ++i) {
         const engine::Vec2 heading = s.direction;
@@ -83,12 +83,14 @@ TEST_F(FlyerTest, TheBouncingFlyerCrossesDiagonallyAndBouncesOffEverySide) {
         ASSERT_LE(std::abs(m.velocity.y), speed + 0.01f);
         fastestX = std::max(fastestX, std::abs(m.velocity.x));
         fastestY = std::max(fastestY, std::abs(m.velocity.y));
+        diagonal += std::min(std::abs(m.velocity.x), std::abs(m.velocity.y)) > 0.4f * speed ? 1 : 0;
         ASSERT_GT(at(f).y, kFloorTop) << "fell out";
     }
     EXPECT_GE(flipsX, 2) << "walls on both sides";
     EXPECT_GE(flipsY, 4) << "ceiling and floor, again and again";
     EXPECT_GT(fastestX, 0.8f * speed);
     EXPECT_GT(fastestY, 0.6f * speed);
+    EXPECT_GT(diagonal, 300) << "mostly on the move on both axes at once";
 }
 
 TEST_F(FlyerTest, ThePursuingFlyerHeadsForAPlayerInSightOnBothAxes) {
