@@ -27,18 +27,22 @@ void OnisScript::onCreate() {
     face(1.0f);
 }
 
-void OnisScript::onEnable() { uncurl(); }
+void OnisScript::onEnable() { standDown(); }
 
 void OnisScript::onDisable() {
     machine.stop(*this);
     uncurl();
 }
 
-void OnisScript::uncurl() {
+void OnisScript::standDown() {
     isPreparingAttack = false;
     isAttacking = false;
     machine.enter(States::Walk);
     if (EnemyLife* l = life_.get()) l->isProtected = false;
+}
+
+void OnisScript::uncurl() {
+    standDown();
     transform().setLocalEulerZ(0.0f);
 }
 

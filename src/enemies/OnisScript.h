@@ -36,7 +36,9 @@ public:
 private:
     engine::Sequence preparingLogic();
     engine::Sequence attackLogic();
-    // Back on its feet: walking, upright, open to shots.
+    // Walking and open to shots.
+    void standDown();
+    // The same, upright again (the curl tilts it).
     void uncurl();
 
     engine::ComponentRef<EnemyLife> life_;
