@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,14 +57,15 @@ void fill(RunningMission& m, const std::vector<std::shared_ptr<engine::Template>
 // (valgrind --tool=callgrind --toggle-collect='*busyFrame*').
 [[gnu::noinline]] void busyFrame(engine::Engine& engine) { engine.tick(1.0f / 30.0f); }
 
-void BM_BusyEndlessFrame(benchmark::State& state) {
+// A busy endless frame with the arena filled from the enemy templates `names`.
+void busyEndless(benchmark::State& state, std::initializer_list<const char*> names) {
     RunningMission m("Mayan/Endless");
     if (!m.manager) {
         state.SkipWithError("the endless level did not load");
         return;
     }
     std::vector<std::shared_ptr<engine::Template>> enemies;
-    for (const char* name : {"Flea", "Worm", "RedWorm", "Spider", "Scorpion", "BigBug"})
+    for (const char* name : names)
         if (auto t = m.load(std::string("Prefabs/Enemies/") + name)) enemies.push_back(t);
     auto shot = m.load("Prefabs/Projectiles/Bullet");
     if (enemies.empty() || !shot) {
@@ -94,7 +96,18 @@ void BM_BusyEndlessFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                benchmark::Counter::kIsRate);
 }
+
+void BM_BusyEndlessFrame(benchmark::State& state) {
+    busyEndless(state, {"Flea", "Worm", "RedWorm", "Spider", "Scorpion", "BigBug"});
+}
 BENCHMARK(BM_BusyEndlessFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same crowd with the flyers and the woodlouse among the walkers: the hunter flies cast a
+// sight line and log a line each frame.
+void BM_BusyEndlessFrameWithFlyers(benchmark::State& state) {
+    busyEndless(state, {"Flea", "Worm", "Spider", "Flying", "FlyingFollows", "Onis"});
+}
+BENCHMARK(BM_BusyEndlessFrameWithFlyers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Engine, subsystems, scene table, the mission scene and its level, to the first frame drawn.
 void BM_StartToFirstMissionFrame(benchmark::State& state) {

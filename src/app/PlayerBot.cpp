@@ -64,7 +64,7 @@ Target nearestCapsule(const std::vector<engine::SceneObject*>& capsules, engine:
 
 PlayerBot::PlayerBot(std::uint64_t seed)
     : state_(seed * 0x9E3779B97F4A7C15ull + 1), ground_(engine::Layers::table().mask({"Ground"})),
-      foresight_(ground_), mantis_(ground_, seed), beetle_(seed) {
+      foresight_(ground_), flyers_(ground_), mantis_(ground_, seed), beetle_(seed) {
     // The bot presses the shipped keys, whatever the player rebound.
     platform::GamepadInput::instance().setBindings(platform::InputBindings::defaults());
 }
@@ -229,6 +229,8 @@ void PlayerBot::decide() {
             else if ((toward > 0) != facingRight) move = toward; // turn first; the shots follow
         }
     }
+    // Flyers come from above and the walkers' plan does not meet them.
+    flyers_.adjust(me, facingRight, ammoCounts, sight_.enemies, move, jump, fire);
     // Any enemy level with the gun and in front of it is worth a shot.
     if (!fire && !ammoCounts) {
         for (engine::SceneObject* o : sight_.enemies) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "app/BotBeetleSkill.h"
+#include "app/BotFlyerSkill.h"
 #include "app/BotForesight.h"
 #include "app/BotMantisSkill.h"
 #include "app/BotSight.h"
@@ -35,6 +36,7 @@ private:
     engine::LayerMask ground_;
     BotSight sight_;
     BotForesight foresight_;
+    BotFlyerSkill flyers_;
     BotMantisSkill mantis_;
     BotBeetleSkill beetle_;
     int heldMask_ = 0;       // which of the bot's keys are down

@@ -28,11 +28,13 @@ void WalkerScript::moveBy(float vx, float vy) {
     mover->move(engine::Vec3(vx, vy, mover->velocity.z) * dt);
 }
 
-void WalkerScript::patrolMove(float blend) {
+void WalkerScript::patrolMove(float blend) { patrolMove(blend, runSpeed); }
+
+void WalkerScript::patrolMove(float blend, float speed) {
     platform::CharacterMover2D* mover = controller.get();
     if (!mover) return;
     const float dt = deltaTime();
-    const float vx = engine::math::lerp(mover->velocity.x, -direction * runSpeed, blend);
+    const float vx = engine::math::lerp(mover->velocity.x, -direction * speed, blend);
     const float vy = mover->velocity.y + gravity * dt;
     moveBy(vx, vy);
 }

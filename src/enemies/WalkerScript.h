@@ -29,6 +29,8 @@ public:
 protected:
     // Eases toward the patrol speed by `blend` and falls; then moves.
     void patrolMove(float blend);
+    // The same at `speed` (world units/s) in place of `runSpeed`.
+    void patrolMove(float blend, float speed);
     // Moves by (vx, vy) per second for this frame, keeping the mover's depth speed.
     void moveBy(float vx, float vy);
     // Turns back when grounded against a wall on the heading side; airborne it keeps pushing.

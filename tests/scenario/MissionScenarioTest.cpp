@@ -5,6 +5,7 @@
 #include "app/InputScript.h"
 #include "app/InputScriptPlayer.h"
 #include "app/MissionLauncher.h"
+#include "flow/StartUp.h"
 #include "mission/ChallengeManager.h"
 #include "panels/EndPanel.h"
 #include "platform/PreferenceStore.h"
@@ -24,6 +25,7 @@ protected:
         if (!s) return nullptr;
         engine().addSystem(std::make_unique<app::InputScriptPlayer>(std::move(s.value())));
         EXPECT_TRUE(app::MissionLauncher::start(level));
+        EXPECT_TRUE(hivebreak::StartUp::prepare()); // as the game does for a mission asked for by name
         ChallengeManager* m = nullptr;
         for (int f = 0; f < maxFrames && !engine().quitRequested(); ++f) {
             tick();
