@@ -56,6 +56,9 @@ std::string usageText() {
            "  --bot              let the built-in player bot play\n"
            "  --record-input FILE  write the controls used as an input script that replays the run\n"
            "  --report FILE      write a JSON summary of the mission at exit\n"
+           "  --stall-seconds S  end the run once the mission has made no progress (no hit, no kill)\n"
+           "                     for S simulated seconds, reported as stalled (default: never)\n"
+           "  --until-decided    end the run two seconds after the mission is won or lost\n"
            "  --verbose          show every log line on the terminal, not only warnings and errors\n";
 }
 
@@ -89,6 +92,15 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             auto v = value("DIR");
             if (!v || v->empty()) return UsageError{"--data-dir needs a folder"};
             o.dataDir = std::filesystem::path(*v);
+        } else if (a == "--stall-seconds") {
+            auto v = value("SECONDS");
+            if (!v) return UsageError{"--stall-seconds needs a number of seconds"};
+            auto sec = parseSeconds(*v);
+            if (!sec || *sec <= 0.0f)
+                return UsageError{"--stall-seconds needs a number of seconds above 0, not " + engine::quote(*v)};
+            o.stallSeconds = *sec;
+        } else if (a == "--until-decided") {
+            o.untilDecided = true;
         } else if (a == "--dt") {
             auto v = value("SECONDS");
             if (!v) return UsageError{"--dt needs a frame time in seconds"};

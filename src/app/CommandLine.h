@@ -55,6 +55,11 @@ struct Options {
     std::optional<std::filesystem::path> recordInput;
     // The built-in player bot plays.
     bool bot = false;
+    // End the run after this many simulated seconds in which the mission made no progress
+    // (no hit, no kill), and report it as stalled; 0: never.
+    float stallSeconds = 0.0f;
+    // End the run two seconds after the mission is decided.
+    bool untilDecided = false;
     // Every log line also goes to the terminal (by default only warnings and errors do).
     bool verbose = false;
 };

@@ -8,15 +8,40 @@
 
 #include "engine/Engine.h"
 #include "engine/Quoting.h"
+#include "app/RunReferee.h"
 #include "flow/LevelSelectionScript.h"
 #include "mission/Tags.h"
 #include "mission/ChallengeManager.h"
+#include "player/PlayerScript.h"
 
 namespace app {
 
 using hivebreak::ChallengeManager;
 
-std::string MissionReport::describe(std::uint64_t seed) {
+namespace {
+
+// Why a mission was not won, in a few words; null for a win.
+nlohmann::ordered_json causeOf(const ChallengeManager& m, bool decided, const RunReferee* referee) {
+    using M = ChallengeManager::LevelMode;
+    if (referee && referee->stalled()) return "stalled";
+    if (!decided) return "still playing at the last frame";
+    // An endless run always ends in a death, though it is reported cleared.
+    const bool lost = m.isGameFailed || m.result != ChallengeManager::ChallengeResult::cleared || m.isEndless();
+    if (!lost) return nullptr;
+    auto* character = engine::Engine::instance().findComponent<hivebreak::PlayerScript>(true);
+    if (character && !character->killedBy.empty()) return "killed by " + character->killedBy;
+    switch (m.selectedMode) {
+    case M::AmmoLimit: return "out of ammunition";
+    case M::TimeLimit: return "out of time";
+    case M::PortalTouch: return "too many enemies through the teleporters";
+    case M::BodyGuard: return "the ally was caught";
+    default: return "lost";
+    }
+}
+
+} // namespace
+
+std::string MissionReport::describe(std::uint64_t seed, const RunReferee* referee) {
     engine::Engine& e = engine::Engine::instance();
     nlohmann::ordered_json j;
     j["frames"] = e.time().frameCount();
@@ -28,7 +53,7 @@ std::string MissionReport::describe(std::uint64_t seed) {
     }
     engine::SceneObject* player = e.findWithTag(hivebreak::tags::Player);
     // A mission is decided once the manager has judged it; before that the result is open.
-    const bool decided = m->isGameDone || (m->endPanel && m->endPanel->activeSelf()) || m->shouldLoadUnlockPanel;
+    const bool decided = RunReferee::isDecided(*m);
     nlohmann::ordered_json mission;
     auto* chooser = hivebreak::LevelSelectionScript::instance();
     mission["level"] = chooser ? chooser->levelName : m->object().name();
@@ -45,12 +70,20 @@ std::string MissionReport::describe(std::uint64_t seed) {
         m->isGameDone && !m->isGameFailed && m->result == ChallengeManager::ChallengeResult::cleared && !m->isEndless();
     mission["alive"] = (player != nullptr && player->activeInHierarchy()) || leftAfterWin;
     mission["activeEnemies"] = m->activeEnemies;
+    mission["cause"] = causeOf(*m, decided, referee);
+    if (referee) {
+        mission["stalled"] = referee->stalled();
+        const double took = referee->missionSeconds();
+        mission["seconds"] = took < 0.0 ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(took);
+        mission["longestIdle"] = referee->longestIdle();
+    }
     j["mission"] = mission;
     return j.dump(2) + "\n";
 }
 
-engine::Status<std::string> MissionReport::write(const std::filesystem::path& file, std::uint64_t seed) {
-    const std::string text = describe(seed);
+engine::Status<std::string> MissionReport::write(const std::filesystem::path& file, std::uint64_t seed,
+                                                 const RunReferee* referee) {
+    const std::string text = describe(seed, referee);
     errno = 0;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (out) {

@@ -15,6 +15,7 @@
 #include "app/MissionLauncher.h"
 #include "app/MissionReport.h"
 #include "app/PlayerBot.h"
+#include "app/RunReferee.h"
 #include "app/SceneTableLoader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -110,6 +111,12 @@ int run(const app::Options& options, const char* argv0) {
         engine.addSystem(std::move(made));
     }
     if (options.bot) engine.addSystem(std::make_unique<app::PlayerBot>(config.seed));
+    app::RunReferee* referee = nullptr;
+    if (options.report || options.stallSeconds > 0.0f || options.untilDecided) {
+        auto made = std::make_unique<app::RunReferee>(options.stallSeconds, options.untilDecided);
+        referee = made.get();
+        engine.addSystem(std::move(made));
+    }
     if (options.level) {
         // The mission is asked for first, so it comes in at once as the start-up scene's menu
         // does (no overlay yet to hold it); the start-up work is done before it arrives, so it
@@ -146,7 +153,7 @@ int run(const app::Options& options, const char* argv0) {
         if (auto saved = renderer.value()->saveScreenshot(*options.screenshot); !saved)
             code = fail(saved.error().describe());
     if (options.report)
-        if (auto written = app::MissionReport::write(*options.report, config.seed); !written)
+        if (auto written = app::MissionReport::write(*options.report, config.seed, referee); !written)
             code = fail(written.error());
     if (recorder && !recorder->ok())
         code = fail("--record-input " + engine::quote(options.recordInput->string()) + ": " + recorder->error());

@@ -196,7 +196,10 @@ void PlayerScript::onContact(engine::physics::Collider& col) {
     engine::SceneObject& other = col.object();
     if (other.compareTag(tags::Player)) return;
     if (other.compareTag(tags::Enemy) || other.compareTag(tags::EnemyAmmo)) {
-        if (!shieldActive && !gracePeriod) die();
+        if (!shieldActive && !gracePeriod) {
+            killedBy = other.name().substr(0, other.name().find("(Clone)"));
+            die();
+        }
         DeactivateShield();
         return;
     }

@@ -39,6 +39,7 @@ class PlayerDust;
 class PlayerScript : public engine::Component {
 public:
     std::string CharacterName;        // prefix of the animation state names ("Lillith_Run")
+    std::string killedBy;             // what touched the character when it died ("Spider"); empty while alive
     float gravity = -25.0f;           // units/s^2, negative pulls down
     float runSpeed = 8.0f;            // units/s at full input
     float groundDamping = 20.0f;      // how fast the run speed is reached on the ground

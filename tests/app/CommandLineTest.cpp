@@ -41,6 +41,8 @@ TEST(CommandLineTest, MissionOptionsAreReadAndBadOnesRefusedWithAReason) {
         {{"--level", "\x01\x7f\n"}, R"(--level '\x01\x7f\n' is not a level name)"},
         {{"--character", "\x1b[2JX"}, R"(--character '\x1b[2JX' is not)"},
         {{"--frames", "1\n2"}, R"(not '1\n2')"},
+        {{"--stall-seconds", "0"}, "above 0"},
+        {{"--stall-seconds", "soon"}, "above 0, not 'soon'"},
         {{"--\xff\xfe"}, R"(unknown option '--\xff\xfe')"},
     };
     for (const Refused& c : cases) {

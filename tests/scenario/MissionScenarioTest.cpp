@@ -5,6 +5,7 @@
 #include "app/InputScript.h"
 #include "app/InputScriptPlayer.h"
 #include "app/MissionLauncher.h"
+#include "app/MissionReport.h"
 #include "flow/StartUp.h"
 #include "mission/ChallengeManager.h"
 #include "panels/EndPanel.h"
@@ -74,6 +75,9 @@ TEST_P(RecordedJungleRun, EndsWithItsResultUnlocksAndStatistics) {
         EXPECT_FALSE(prefs.hasKey(c.opens)) << "a defeat opens nothing";
         EXPECT_EQ(prefs.getInt(hivebreak::StatsUtil::deaths), 1);
     }
+    // The report names what ended a lost run.
+    const std::string report = app::MissionReport::describe(1234);
+    EXPECT_NE(report.find(c.cleared ? "\"cause\": null" : "\"cause\": \"killed by "), std::string::npos) << report;
     if (c.item) {
         EXPECT_EQ(prefs.getInt(c.item), 1);
     } else {
