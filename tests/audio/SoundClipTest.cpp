@@ -140,8 +140,9 @@ TEST_F(TestAssets, ExportWritesEveryClipAsWav) {
     fs::remove_all(out);
 }
 
-// The game's own sounds and music: each loads, has sound in it, never clips, loops without a
-// click, and has a name no other clip has (the audio manager caches sounds by name).
+// The game's own sounds and music: each loads, has sound in it, never clips, carries no
+// constant offset, loops without a click (a sound ends at silence), and has a name no other
+// clip has (the audio manager caches sounds by name).
 TEST(ShippedAudio, EveryClipLoadsSoundsAndStaysUnderFullScale) {
     engine::Resources res(HB_SOURCE_ASSET_DIR);
     engine::audio::AudioSetup::registerLoaders(res);
@@ -158,8 +159,13 @@ TEST(ShippedAudio, EveryClipLoadsSoundsAndStaysUnderFullScale) {
         for (auto v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
         EXPECT_GT(peak, 3000) << path << " is nearly silent";
         EXPECT_LT(peak, 32500) << path << " clips";
+        double sum = 0.0;
+        for (auto v : s) sum += v;
+        EXPECT_LT(std::abs(sum / static_cast<double>(s.size())), 0.005 * 32767.0) << path << " has an offset";
         if (clip.value()->loops()) {
             EXPECT_LE(std::abs(s.front() - s.back()), largestStep(s)) << path << " clicks at its loop point";
+        } else {
+            EXPECT_LE(std::abs(static_cast<int>(s.back())), 64) << path << " stops short of silence";
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "engine/audio/OffsetFilter.h"
 #include "engine/audio/RecipeFields.h"
 
 namespace engine::audio {
@@ -369,6 +370,8 @@ std::vector<float> MusicScore::render() const {
             }
         }
     }
+    if (loop) removeOffsetLooped(out, kSampleRate);
+    else removeOffset(out, kSampleRate);
     for (float& x : out) {
         x *= volume;
         // Gentle limit above 0.8 so a busy bar never clips.

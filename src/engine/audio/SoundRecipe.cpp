@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/audio/OffsetFilter.h"
 #include "engine/audio/RecipeFields.h"
 
 namespace engine::audio {
@@ -167,6 +168,7 @@ std::vector<float> SoundRecipe::render() const {
         shifted.volume *= volume;
         renderTone(shifted, out);
     }
+    removeOffset(out, kSampleRate);
     // Punchy layers can stack past full scale: bend the peaks instead of clipping them.
     for (float& x : out) {
         float a = std::fabs(x);
