@@ -4,6 +4,7 @@
 
 #include "app/BotSight.h"
 #include "enemies/BeeSting.h"
+#include "enemies/MantisBulletScript.h"
 #include "enemies/QueenBeeScript.h"
 #include "engine/SceneObject.h"
 
@@ -13,9 +14,9 @@ using States = hivebreak::QueenBeeScript::States;
 
 // The middles of the two girder ledges of her arena, in pixels: cover from the bombs.
 constexpr float kLedges[] = {210.0f, 390.0f};
-constexpr float kStandOff = 110.0f;  // while she stings, keep this far from her
+constexpr float kOpenFloor = 300.0f; // the floor between the ledges: room to hop her stings
 constexpr float kSettle = 6.0f;      // close enough to a spot to stand still
-constexpr float kSlowNotice = 25.0f; // a late look at a sting: it is almost there
+constexpr float kSlowNotice = 14.0f; // a late look at a sting: it is almost there
 } // namespace
 
 float BotQueenBeeSkill::chance() {
@@ -49,12 +50,27 @@ bool BotQueenBeeSkill::plan(const BotSight& sight, const engine::SceneObject& pl
         if (std::abs(x - me.x) > kSettle) move = x < me.x ? -1 : 1;
     };
 
-    if (bee->state() == States::Sting) {
-        // Out on the floor at a stand-off from her, facing her, firing.
-        const float spot = at.x - static_cast<float>(toward) * kStandOff;
-        if (std::abs(dx) < kStandOff - 20.0f) goTo(spot);
-        else if ((toward > 0) != facingRight) move = toward;
-        fire = std::abs(at.y - me.y) < 40.0f;
+    // The nearest sting coming: hopped once it is within the distance judged for it.
+    const engine::SceneObject* nearest = nullptr;
+    float nearestDistance = 1e9f;
+    for (engine::SceneObject* s : sight.enemyShots) {
+        if (!s->getComponent<hivebreak::BeeSting>()) continue;
+        const engine::Vec3 p = s->transform().position();
+        // One that has passed is no danger; hopping it would only spend the next hop.
+        if (const auto* flight = s->getComponent<hivebreak::MantisBulletScript>())
+            if (flight->velocity.x * (me.x - p.x) + flight->velocity.y * (me.y - p.y) <= 0.0f) continue;
+        const float d = std::hypot(p.x - me.x, p.y - me.y);
+        if (d < nearestDistance) {
+            nearestDistance = d;
+            nearest = s;
+        }
+    }
+    if (bee->state() == States::Sting || bee->state() == States::Descend || nearest) {
+        // Out in the open between the ledges while stings may fly (a hop under a ledge is cut
+        // short), facing her, firing once she hangs.
+        goTo(kOpenFloor);
+        if (move == 0 && (toward > 0) != facingRight) move = toward;
+        fire = bee->state() == States::Sting && std::abs(at.y - me.y) < 40.0f;
     } else {
         // Under the ledge nearest to her far side, out of her bombs' line.
         float best = kLedges[0];
@@ -63,21 +79,9 @@ bool BotQueenBeeSkill::plan(const BotSight& sight, const engine::SceneObject& pl
         goTo(best);
     }
 
-    // Hop the nearest sting coming this way, once it is within the distance judged for it.
-    const engine::SceneObject* nearest = nullptr;
-    float nearestDistance = 1e9f;
-    for (engine::SceneObject* s : sight.enemyShots) {
-        if (!s->getComponent<hivebreak::BeeSting>()) continue;
-        const engine::Vec3 p = s->transform().position();
-        const float d = std::hypot(p.x - me.x, p.y - me.y);
-        if (d < nearestDistance) {
-            nearestDistance = d;
-            nearest = s;
-        }
-    }
     if (nearest && nearest != lastSting_) {
         lastSting_ = nearest;
-        noticeAt_ = chance() < 0.15f ? kSlowNotice : 55.0f + 20.0f * chance();
+        noticeAt_ = chance() < 0.15f ? kSlowNotice : 30.0f + 20.0f * chance();
     }
     if (nearest && nearestDistance < noticeAt_) jump = true;
     return true;

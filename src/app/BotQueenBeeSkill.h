@@ -13,8 +13,8 @@ namespace app {
 class BotSight;
 
 // How the bot fights the queen bee. While she flies it waits under the nearest ledge, out of
-// the line of her bombs; once she hangs red it steps out onto the floor, faces her and
-// shoots, and hops a sting coming at it. How soon it sees a sting changes from sting to
+// the line of her bombs; as she comes down it steps out onto the open floor between the
+// ledges, faces her and shoots while she hangs red, and hops a sting coming at it. How soon it sees a sting changes from sting to
 // sting, so the fight is won on some runs and lost on others.
 class BotQueenBeeSkill {
 public:
@@ -31,7 +31,7 @@ private:
 
     std::uint64_t state_;
     const engine::SceneObject* lastSting_ = nullptr; // the sting last judged
-    float noticeAt_ = 60.0f; // how close that sting comes before the bot hops, px
+    float noticeAt_ = 40.0f; // how close that sting comes before the bot hops, px
 };
 
 } // namespace app

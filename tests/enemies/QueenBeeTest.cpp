@@ -112,10 +112,10 @@ protected:
 
 TEST_F(QueenBeeTest, FliesHerLoopInOrderWithItsTimesAndSigns) {
     QueenBeeScript& q = release();
-    const std::vector<Frame> frames = run(q, 21.0f);
+    const std::vector<Frame> frames = run(q, 23.0f);
     const std::vector<Stay> got = stays(frames);
     // The loop twice over, with each phase's direction (the signs' table) and its length:
-    // intro 1.5 s, rise 1.2, crossing 3.6, descent 2.2, stinging four times 0.5 s apart.
+    // intro 1.5 s, rise 1.2, crossing 3.6, descent 2.2, stinging three times a second apart.
     struct Want {
         States state;
         engine::Vec2 direction;
@@ -123,8 +123,8 @@ TEST_F(QueenBeeTest, FliesHerLoopInOrderWithItsTimesAndSigns) {
     };
     const std::vector<Want> want = {
         {States::Intro, {-1, -1}, 1.5f},  {States::Rise, {-1, -1}, 1.2f},  {States::Cross, {-1, 1}, 3.6f},
-        {States::Descend, {1, 1}, 2.2f},  {States::Sting, {1, -1}, 2.0f}, {States::Rise, {1, -1}, 1.2f},
-        {States::Cross, {1, 1}, 3.6f},    {States::Descend, {-1, 1}, 2.2f}, {States::Sting, {-1, -1}, 2.0f},
+        {States::Descend, {1, 1}, 2.2f},  {States::Sting, {1, -1}, 3.0f}, {States::Rise, {1, -1}, 1.2f},
+        {States::Cross, {1, 1}, 3.6f},    {States::Descend, {-1, 1}, 2.2f}, {States::Sting, {-1, -1}, 3.0f},
     };
     ASSERT_GT(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
@@ -177,7 +177,7 @@ TEST_F(QueenBeeTest, IsHurtableOnlyWhileSheHangsRed) {
 
 TEST_F(QueenBeeTest, DropsABombEveryIntervalOnlyWhileSheCrosses) {
     QueenBeeScript& q = release();
-    const std::vector<Frame> frames = run(q, 16.0f);
+    const std::vector<Frame> frames = run(q, 17.0f);
     std::vector<float> drops;
     for (const Frame& f : frames)
         for (int n = 0; n < f.bombsOut; ++n) {
@@ -194,6 +194,8 @@ TEST_F(QueenBeeTest, DropsABombEveryIntervalOnlyWhileSheCrosses) {
 
 TEST_F(QueenBeeTest, StingsFourTimesAHangAtWhereThePlayerStood) {
     QueenBeeScript& q = release();
+    q.stingTime = 2.0f;
+    q.timeBetweenStings = 0.5f;
     const std::vector<Frame> frames = run(q, 11.0f);
     const std::vector<Stay> got = stays(frames);
     ASSERT_GE(got.size(), 5u);
