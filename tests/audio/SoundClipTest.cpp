@@ -8,6 +8,8 @@
 #include <set>
 #include <unistd.h>
 
+#include "engine/Json.h"
+#include "engine/LoadContext.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioSetup.h"
 #include "engine/audio/MusicScore.h"
@@ -87,6 +89,20 @@ TEST_F(TestAssets, AStingerKeepsTheTailOfItsLastNote) {
     EXPECT_EQ(sting->samples().back(), 0);
 }
 
+TEST(MusicShift, ANamedShiftPlaysThePatternInAnotherKeyAndLeavesDrumsAlone) {
+    auto j = engine::Json::parse(R"({"tempo": 120, "instruments": {"lead": {}},
+      "patterns": {"a": "C4 E4/0,4,7 . x", "a+1": "D4"},
+      "voices": [{"instrument": "lead", "sequence": ["a", "a+12", "a-3", "a+1"]}]})");
+    engine::LoadContext ctx("Music/Shift.json", nullptr);
+    auto score = engine::audio::MusicScore::parse(j, ctx);
+    ASSERT_FALSE(ctx.failed()) << ctx.errors().front().describe();
+    std::vector<int> pitches;
+    for (const auto& n : score.voices.at(0).notes) pitches.push_back(n.pitch);
+    // The hit keeps the instrument's note; a pattern really named "a+1" is itself.
+    EXPECT_EQ(pitches, (std::vector<int>{60, 64, 60, 72, 76, 60, 57, 61, 60, 62}));
+    EXPECT_EQ(score.voices.at(0).notes.at(4).chord, (std::vector<int>{0, 4, 7})) << "a chord keeps its shape";
+}
+
 TEST(NoteNames, ReadAsMidiNumbers) {
     struct Case { const char* name; int midi; } cases[] = {
         {"C4", 60}, {"A4", 69}, {"F#3", 54}, {"Bb5", 82}, {"C0", 12}, {"B8", 119},
@@ -110,6 +126,10 @@ TEST(SoundFormats, BadFilesNameThePlaceAndTheReason) {
          "/voices/0/instrument: no instrument named 'b'"},
         {"Pattern", R"({"instruments": {"a": {}}, "patterns": {}, "voices": [{"instrument": "a", "sequence": ["p"]}]})",
          "/voices/0/sequence/0: no pattern named \"p\""},
+        {"Shift", R"({"instruments": {"a": {}}, "patterns": {"p": "C4"}, "voices": [{"instrument": "a", "sequence": ["p", "p+25"]}]})",
+         "/voices/0/sequence/1: no pattern named \"p+25\" (a pattern's name, or a name and a shift"},
+        {"ShiftOfNothing", R"({"instruments": {"a": {}}, "patterns": {"p": "C4"}, "voices": [{"instrument": "a", "sequence": ["q-2"]}]})",
+         "no pattern named \"q-2\""},
     };
     engine::Resources res(root);
     engine::audio::AudioSetup::registerLoaders(res);

@@ -1,6 +1,7 @@
 #include "engine/audio/MusicScore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -59,6 +60,8 @@ Instrument readInstrument(const Json& j, LoadContext& ctx) {
 
 // The pitch of an "x" in a read pattern: the voice's instrument fills in its own note.
 constexpr int kHitPitch = -1;
+// The largest shift of a pattern named with one ("a+5"), semitones.
+constexpr int kMaxShift = 24;
 
 // One pattern text, read once however many voices and sequences name it.
 struct Pattern {
@@ -191,12 +194,28 @@ void readVoices(const Json& voices, const Json* patterns, MusicScore& s, LoadCon
         for (std::size_t p = 0; p < seq->size(); ++p) {
             LoadContext::Scope sp(ctx, p);
             const Json& name = (*seq)[p];
-            if (!name.is_string() || !patterns || !patterns->contains(name.get<std::string>()) ||
-                !(*patterns)[name.get<std::string>()].is_string()) {
-                ctx.fail("no pattern named " + name.dump(-1, ' ', false, Json::error_handler_t::replace));
+            // "a+5" names pattern "a" five semitones up ("a-2": two down), for a section played
+            // again in another key; a pattern really named so comes first.
+            std::string key;
+            int shift = 0;
+            if (name.is_string()) key = name.get<std::string>();
+            if (patterns && !key.empty() && !patterns->contains(key)) {
+                const auto sign = key.find_last_of("+-");
+                int n = 0;
+                const char* digits = key.c_str() + (sign == std::string::npos ? key.size() : sign + 1);
+                auto [end, ec] = std::from_chars(digits, key.c_str() + key.size(), n);
+                if (sign != std::string::npos && sign > 0 && ec == std::errc() && end == key.c_str() + key.size() &&
+                    *digits != '\0' && n <= kMaxShift) {
+                    shift = key[sign] == '-' ? -n : n;
+                    key.resize(sign);
+                }
+            }
+            if (!name.is_string() || !patterns || !patterns->contains(key) || !(*patterns)[key].is_string()) {
+                ctx.fail("no pattern named " + name.dump(-1, ' ', false, Json::error_handler_t::replace) +
+                         " (a pattern's name, or a name and a shift such as \"a+5\" of at most " +
+                         std::to_string(kMaxShift) + " semitones)");
                 continue;
             }
-            const std::string& key = name.get_ref<const std::string&>();
             auto found = read.find(key);
             if (found == read.end()) {
                 // Its errors belong to the pattern, not to the first voice that names it.
@@ -222,6 +241,7 @@ void readVoices(const Json& voices, const Json* patterns, MusicScore& s, LoadCon
                 voice.notes.push_back(note);
                 voice.notes.back().step += voice.steps;
                 if (note.pitch == kHitPitch) voice.notes.back().pitch = hit;
+                else voice.notes.back().pitch += shift; // a drum's hit keeps its own note
             }
             voice.steps += pattern.steps;
         }

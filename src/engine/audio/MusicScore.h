@@ -54,8 +54,8 @@ struct MusicVoice {
 struct MusicScore {
     // What a score may hold; beyond any of these the file is refused with a load error, so a
     // hostile file cannot make the renderer ask for gigabytes or minutes of work. The shipped
-    // tracks use at most 46 s, 7 voices, 7 instruments, 32 patterns of 32 steps, sequences of
-    // 12 patterns, chords of 3 notes and 190 s of note time (docs/data-formats.md).
+    // tracks use at most 120 s, 7 voices, 7 instruments, 32 patterns of 32 steps, sequences of
+    // 36 patterns, chords of 3 notes and 591 s of note time (docs/data-formats.md).
     static constexpr double kMaxSeconds = 300.0;        // a track's length (a stinger's tail rings on)
     static constexpr double kMaxNoteSeconds = 3600.0;   // every rendered note's length + release, summed
     static constexpr std::size_t kMaxVoices = 32;
