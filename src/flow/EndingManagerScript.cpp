@@ -101,7 +101,7 @@ engine::Sequence EndingManagerScript::MessagesToLine2() {
 engine::Sequence EndingManagerScript::Shaking() {
     AudioManager* audio = AudioManager::instance();
     // The quake sound waits for no other sound: one still playing keeps it silent.
-    if (audio && audio->soundSource() && !audio->soundSource()->isPlaying()) audio->PlaySound(shakeSound);
+    if (audio && audio->soundSource() && !audio->soundSource()->isPlayingAnything()) audio->PlaySound(shakeSound);
     showLine();
     while (engine::render::Camera* camera = mainCamera()) {
         if (isBlack(camera->backgroundColor)) break;
