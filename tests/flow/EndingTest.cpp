@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "flow/AutoText.h"
@@ -226,6 +227,24 @@ TEST_F(EndingTest, TheCreditsComeAtOnceForACameraAlreadyHighEnough) {
         tick();
         EXPECT_EQ(scene(), hivebreak::Scenes::CreditsScene);
     }
+}
+
+// Nothing the player presses skips the ending or hurries it on.
+TEST_F(EndingTest, NoKeyOrTapSkipsIt) {
+    auto& input = engine::input::Input::instance();
+    seconds(5.0f);
+    for (int i = 0; i < 3; ++i) {
+        input.pressKey(engine::input::Key::Escape);
+        input.pressKey(engine::input::Key::Enter);
+        input.pressMouse(engine::input::MouseButton::Left);
+        tick();
+        input.releaseKey(engine::input::Key::Escape);
+        input.releaseKey(engine::input::Key::Enter);
+        input.releaseMouse(engine::input::MouseButton::Left);
+        tick();
+    }
+    EXPECT_EQ(scene(), hivebreak::Scenes::EndingScene);
+    EXPECT_EQ(ending->textIndex, 1) << "still on the first line";
 }
 
 } // namespace
