@@ -148,7 +148,16 @@ TEST_F(EndingTest, PlaysEveryStepInOrderWithItsTimingsAndEndsOnTheCredits) {
         if (!scientistIn && ending->scientist->moveToPositon) scientistIn = t;
         while (static_cast<int>(lineAt.size()) < ending->textIndex) {
             lineAt.push_back(t);
-            if (lineAt.size() == 3) rumbled = played("Rumble");
+            if (lineAt.size() == 3) {
+                rumbled = played("Rumble");
+                // By the quake the five stand where they were sent; the scientist has not moved.
+                for (int i = 0; i < 5; ++i) {
+                    EXPECT_FALSE(heroes()[i]->moveToPositon) << heroes()[i]->name;
+                    EXPECT_EQ(static_cast<int>(std::floor(heroes()[i]->transform().position().x)),
+                              heroes()[i]->MoveToPosition) << heroes()[i]->name;
+                }
+                EXPECT_LT(ending->scientist->transform().position().x, 0.0f);
+            }
         }
         if (!lineAt.empty() && !line().empty()) typed[lineAt.size() - 1] = line();
         if (!black && EndingManagerScript::isBlack(camera().backgroundColor)) black = t;
