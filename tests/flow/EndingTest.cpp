@@ -148,6 +148,7 @@ TEST_F(EndingTest, PlaysEveryStepInOrderWithItsTimingsAndEndsOnTheCredits) {
         if (!scientistIn && ending->scientist->moveToPositon) scientistIn = t;
         while (static_cast<int>(lineAt.size()) < ending->textIndex) {
             lineAt.push_back(t);
+            if (lineAt.size() == 8) device().clearPlayed();
             if (lineAt.size() == 3) {
                 rumbled = played("Rumble");
                 // By the quake the five stand where they were sent; the scientist has not moved.
@@ -171,6 +172,7 @@ TEST_F(EndingTest, PlaysEveryStepInOrderWithItsTimingsAndEndsOnTheCredits) {
             EXPECT_EQ(line(), "") << "the story is cleared";
             ASSERT_NE(hivebreak::AudioManager::instance(), nullptr);
             EXPECT_EQ(hivebreak::AudioManager::instance()->currentMusicClip().path(), "Music/Ending");
+            EXPECT_TRUE(played("Ending")) << "the song starts again from the top";
             for (auto* h : heroes()) {
                 EXPECT_EQ(h->MoveToPosition, 640);
                 EXPECT_TRUE(h->moveToPositon);
