@@ -67,6 +67,14 @@ void AudioSource::playOneShot(const Clip& clip, float volumeScale) {
 
 bool AudioSource::isPlaying() const { return device().isPlaying(main_); }
 
+bool AudioSource::isPlayingAnything() const {
+    const AudioDevice& d = device();
+    if (d.isPlaying(main_)) return true;
+    for (const Shot& s : shots_)
+        if (d.isPlaying(s.voice)) return true;
+    return false;
+}
+
 void AudioSource::stopAll() {
     AudioDevice& d = device();
     d.stop(main_);

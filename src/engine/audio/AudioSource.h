@@ -40,6 +40,8 @@ public:
     void playOneShot(const Clip& clip, float volumeScale = 1.0f);
     // True while the main clip sounds (not while paused).
     bool isPlaying() const;
+    // True while the main clip or any one-shot sounds (not while paused).
+    bool isPlayingAnything() const;
     // True while paused.
     bool isPaused() const { return paused_; }
     // The device voice of the main clip (for tests and tools).
