@@ -5,20 +5,23 @@
 #include "app/BotSight.h"
 #include "enemies/SporeBugScript.h"
 #include "engine/SceneObject.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "mission/TileMap.h"
 
 namespace app {
 namespace {
 using States = hivebreak::SporeBugScript::SporeStates;
 
-constexpr float kRainReach = 170.0f;   // spores land within this of the home point's x
+constexpr float kRainReach = 230.0f;   // spores land within this of the home point's x
 constexpr float kEndMargin = 36.0f;    // how far in from the arena's side walls the bot waits
 constexpr float kShootNear = 80.0f;    // closer than this to the open bug, back off
 constexpr float kShootFar = 160.0f;    // farther than this, close in
 constexpr float kLevel = 16.0f;        // a shot this far off the bug's height still hits its body
 constexpr float kPathClear = 70.0f;    // keep this far from a flying bug at the bot's height
 constexpr float kSporeStep = 30.0f;    // a spore this near ahead is not walked into
-constexpr float kLingerChance = 0.25f; // sprays the bot is slow to leave
+constexpr float kHopReach = 40.0f;     // a spore rolling in from this near is hopped over
+constexpr float kLingerChance = 0.2f; // sprays the bot is slow to leave
+constexpr int kLingerFrames = 45;      // how long it lingers, frames
 } // namespace
 
 float BotSporeBugSkill::chance() {
@@ -38,7 +41,20 @@ bool BotSporeBugSkill::sporeAhead(const BotSight& sight, engine::Vec3 me, int si
     for (const engine::SceneObject* s : sight.enemyShots) {
         const engine::Vec3 p = s->transform().position();
         const float ahead = (p.x - me.x) * static_cast<float>(side);
-        if (ahead > 0.0f && ahead < kSporeStep && p.y - me.y < 40.0f && p.y - me.y > -16.0f) return true;
+        // Only a spore lying or rolling on the bot's level: a falling one is outrun.
+        if (ahead > 0.0f && ahead < kSporeStep && std::abs(p.y - me.y) < 12.0f) return true;
+    }
+    return false;
+}
+
+bool BotSporeBugSkill::sporeRolling(const BotSight& sight, engine::Vec3 me) {
+    for (const engine::SceneObject* s : sight.enemyShots) {
+        const auto* body = s->getComponent<engine::physics::Rigidbody2D>();
+        if (!body) continue;
+        const engine::Vec3 p = s->transform().position();
+        const float dx = p.x - me.x;
+        const float closing = -dx * body->velocity().x; // > 0 when it comes this way
+        if (std::abs(dx) < kHopReach && std::abs(dx) > 4.0f && closing > 0.0f && std::abs(p.y - me.y) < 14.0f) return true;
     }
     return false;
 }
@@ -56,7 +72,7 @@ bool BotSporeBugSkill::plan(const BotSight& sight, const engine::SceneObject& pl
     const States state = bug->currentState();
     if (static_cast<int>(state) != lastState_) {
         lastState_ = static_cast<int>(state);
-        lingerFrames_ = state == States::AttackingState && chance() < kLingerChance ? 45 : 0;
+        lingerFrames_ = state == States::AttackingState && chance() < kLingerChance ? kLingerFrames : 0;
     }
 
     // The spores rain round the home point; its own side's end of the arena is out of reach.
@@ -110,6 +126,7 @@ bool BotSporeBugSkill::plan(const BotSight& sight, const engine::SceneObject& pl
         break;
     }
     if (move != 0 && sporeAhead(sight, me, move)) move = 0;
+    if (sporeRolling(sight, me)) jump = true;
     return true;
 }
 

@@ -32,6 +32,8 @@ private:
     static const hivebreak::SporeBugScript* find(const BotSight& sight);
     // True when a spore lies or falls in the way of a step `side` (-1, +1) from `me`.
     static bool sporeAhead(const BotSight& sight, engine::Vec3 me, int side);
+    // True when a spore on the bot's level rolls toward it from close by (worth a hop).
+    static bool sporeRolling(const BotSight& sight, engine::Vec3 me);
     float chance();
 
     std::uint64_t state_;

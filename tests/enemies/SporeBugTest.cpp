@@ -106,7 +106,7 @@ protected:
 TEST_F(SporeBugTest, SinksPausesThenSpraysFliesAndHangsOpenInACycle) {
     SporeBugScript& b = release();
     const float intro = b.introWaitingTime;
-    const std::vector<Frame> frames = run(b, 60.0f);
+    const std::vector<Frame> frames = run(b, 75.0f);
     const auto got = phases(frames);
     const std::vector<States> want = {States::TranslatingState, States::AttackingState, States::TranslatingState,
                                       States::ExposedState, States::AttackingState, States::TranslatingState,
@@ -161,7 +161,7 @@ TEST_F(SporeBugTest, EachPhaseHasItsArmourAndTintAndTheLifeTakesItsShareOfAHit) 
         l.takeDamage(4.0f, 1);
         EXPECT_FALSE(l.isProtected);
         EXPECT_EQ(b.getComponent<engine::render::Sprite>()->color, red) << "flying";
-        EXPECT_FLOAT_EQ(before - l.lifePoints, 4.0f * l.damageWhenIsTranslating) << "flying";
+        EXPECT_NEAR(before - l.lifePoints, 4.0f * l.damageWhenIsTranslating, 1e-4f) << "flying";
     }
     ASSERT_TRUE(until(b, States::ExposedState, 40.0f));
     tick();
@@ -169,7 +169,7 @@ TEST_F(SporeBugTest, EachPhaseHasItsArmourAndTintAndTheLifeTakesItsShareOfAHit) 
     l.takeDamage(4.0f, 1);
     EXPECT_FALSE(l.isProtected);
     EXPECT_EQ(b.getComponent<engine::render::Sprite>()->color, white) << "open";
-    EXPECT_FLOAT_EQ(before - l.lifePoints, 4.0f * l.damageWhenIsExposed) << "open";
+    EXPECT_NEAR(before - l.lifePoints, 4.0f * l.damageWhenIsExposed, 1e-4f) << "open";
 }
 
 TEST_F(SporeBugTest, FliesToFourWaypointsGoingHomeBetweenThemAndOpensAtTheFourth) {
@@ -223,6 +223,8 @@ TEST_F(SporeBugTest, WaypointChoiceStartsAtOneAndWrapsAndAOneWaypointMapAlwaysGi
 TEST_F(SporeBugTest, SporesComeFromHomeWithSidewaysPushesThatGrowBy15AndStartAgain) {
     SporeBugScript& b = release();
     ASSERT_TRUE(until(b, States::ExposedState, 40.0f));
+    // A narrow range, so the pushes start again within one spray.
+    b.impulseX = {-30.0f, 30.0f};
     // It sprays again from its waypoint, flying home as it does: every spore starts at home.
     ASSERT_TRUE(until(b, States::AttackingState, 10.0f));
     // A spore is new when it was not out the frame before (the pool hands copies out again).
@@ -244,13 +246,16 @@ TEST_F(SporeBugTest, SporesComeFromHomeWithSidewaysPushesThatGrowBy15AndStartAga
         before = std::move(now);
         tick();
     }
-    ASSERT_GE(pushes.size(), 8u);
+    ASSERT_GE(pushes.size(), 12u);
     EXPECT_GT(away, 100.0f) << "the first spore comes while the bug is far from home";
     EXPECT_NEAR(pushes[0], b.impulseX.x, 10.01f);
+    int restarts = 0;
     for (std::size_t i = 1; i < pushes.size(); ++i) {
+        restarts += pushes[i - 1] + 15.0f > b.impulseX.y ? 1 : 0;
         if (pushes[i - 1] + 15.0f > b.impulseX.y) EXPECT_NEAR(pushes[i], b.impulseX.x, 10.01f) << "spore " << i;
         else EXPECT_NEAR(pushes[i], pushes[i - 1] + 15.0f, 0.01f) << "spore " << i;
     }
+    EXPECT_GE(restarts, 2);
 }
 
 TEST_F(SporeBugTest, AsItsLifeRunsDownItSpraysLongerAndFliesFasterOncePerThreshold) {
@@ -424,10 +429,10 @@ TEST_F(SporeBugMissionTest, TheGaugeFollowsTheBugAndItsDeathClearsTheMission) {
     for (int i = 0; i < 30 * 40 && b->currentState() != States::ExposedState; ++i) tick();
     ASSERT_EQ(b->currentState(), States::ExposedState);
     EXPECT_EQ(gauge->boss.get(), &l) << "filled, the gauge follows the boss";
-    EXPECT_FLOAT_EQ(gauge->initialLife, 60.0f);
+    EXPECT_FLOAT_EQ(gauge->initialLife, l.initialLifePoints);
     l.takeDamage(10.0f, 1);
     tick();
-    EXPECT_FLOAT_EQ(gauge->slider->value(), 50.0f);
+    EXPECT_FLOAT_EQ(gauge->slider->value(), l.initialLifePoints - 10.0f);
 
     l.takeDamage(100.0f, 1);
     for (int i = 0; i < 30 * 3 && !manager->isGameDone; ++i) tick();

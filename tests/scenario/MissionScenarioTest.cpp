@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Jungle, RecordedJungleRun,
                                            RecordedRun{"Mayan/02", "Mayan02.txt", true, "Mayan/03", "Machinegun"},
                                            RecordedRun{"Mayan/03", "Mayan03.txt", true, "Mayan/04", nullptr},
                                            RecordedRun{"Desert/15", "Desert15.txt", true, "DesertEndless", "Robot"},
-                                           RecordedRun{"Mayan/Kabuto", "MayanKabuto.txt", true, "Desert/00", "MayanEndless"}),
+                                           RecordedRun{"Mayan/Kabuto", "MayanKabuto.txt", true, "Desert/00", "MayanEndless"},
+                                           RecordedRun{"Space/07", "Space07.txt", true, "Space/08", "Colonel"}),
                          [](const auto& info) { return std::string(info.param.script).substr(0, 7); });
 
 } // namespace
