@@ -256,6 +256,13 @@ TEST_F(SporeBugTest, SporesComeFromHomeWithSidewaysPushesThatGrowBy15AndStartAga
         else EXPECT_NEAR(pushes[i], pushes[i - 1] + 15.0f, 0.01f) << "spore " << i;
     }
     EXPECT_GE(restarts, 2);
+    // Every spore was one of the 16 made with the bug.
+    int copies = 0;
+    engine().forEachObject([&](engine::SceneObject& o) {
+        copies += o.name().rfind("SporeBugSpore", 0) == 0 ? 1 : 0;
+        return true;
+    }, true);
+    EXPECT_EQ(copies, 16);
 }
 
 TEST_F(SporeBugTest, AsItsLifeRunsDownItSpraysLongerAndFliesFasterOncePerThreshold) {
