@@ -6,6 +6,7 @@
 #include "app/BotForesight.h"
 #include "app/BotMantisSkill.h"
 #include "app/BotQueenBeeSkill.h"
+#include "app/BotSporeBugSkill.h"
 #include "app/BotSight.h"
 #include "engine/Layers.h"
 #include "engine/System.h"
@@ -41,6 +42,7 @@ private:
     BotMantisSkill mantis_;
     BotBeetleSkill beetle_;
     BotQueenBeeSkill queenBee_;
+    BotSporeBugSkill sporeBug_;
     int heldMask_ = 0;       // which of the bot's keys are down
     int jumpCooldown_ = 0;   // frames until the bot may jump again
     int startCooldown_ = 0;  // frames until it presses start again

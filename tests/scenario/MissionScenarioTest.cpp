@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Jungle, RecordedJungleRun,
                                            RecordedRun{"Mayan/03", "Mayan03.txt", true, "Mayan/04", nullptr},
                                            RecordedRun{"Desert/15", "Desert15.txt", true, "DesertEndless", "Robot"},
                                            RecordedRun{"Skycraper/15", "Skycraper15.txt", true, "CityEndless", "Alien"},
-                                           RecordedRun{"Mayan/Kabuto", "MayanKabuto.txt", true, "Desert/00", "MayanEndless"}),
+                                           RecordedRun{"Mayan/Kabuto", "MayanKabuto.txt", true, "Desert/00", "MayanEndless"},
+                                           RecordedRun{"Space/07", "Space07.txt", true, "Space/08", "Colonel"}),
                          [](const auto& info) { return std::string(info.param.script).substr(0, 7); });
 
 } // namespace
