@@ -64,7 +64,7 @@ Target nearestCapsule(const std::vector<engine::SceneObject*>& capsules, engine:
 
 PlayerBot::PlayerBot(std::uint64_t seed)
     : state_(seed * 0x9E3779B97F4A7C15ull + 1), ground_(engine::Layers::table().mask({"Ground"})),
-      foresight_(ground_), flyers_(ground_), mantis_(ground_, seed), beetle_(seed) {
+      foresight_(ground_), flyers_(ground_), mantis_(ground_, seed), beetle_(seed), worm_(ground_, seed) {
     // The bot presses the shipped keys, whatever the player rebound.
     platform::GamepadInput::instance().setBindings(platform::InputBindings::defaults());
 }
@@ -285,7 +285,7 @@ void PlayerBot::decide() {
 
     mantis_.plan(sight_, *player, move, jump, fire);
     // A boss fight has its own plan, which the look ahead would only spoil.
-    const bool bossPlan = beetle_.plan(sight_, *player, move, jump, fire);
+    const bool bossPlan = beetle_.plan(sight_, *player, move, jump, fire) || worm_.plan(sight_, *player, move, jump, fire);
 
     // Last, the look ahead: when the plan runs into an enemy, take the safest way that stays
     // closest to it.

@@ -5,6 +5,7 @@
 #include "app/BotFlyerSkill.h"
 #include "app/BotForesight.h"
 #include "app/BotMantisSkill.h"
+#include "app/BotWormSkill.h"
 #include "app/BotSight.h"
 #include "engine/Layers.h"
 #include "engine/System.h"
@@ -39,6 +40,7 @@ private:
     BotFlyerSkill flyers_;
     BotMantisSkill mantis_;
     BotBeetleSkill beetle_;
+    BotWormSkill worm_;
     int heldMask_ = 0;       // which of the bot's keys are down
     int jumpCooldown_ = 0;   // frames until the bot may jump again
     int startCooldown_ = 0;  // frames until it presses start again

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "hud/ProgressSlider.h"
@@ -32,7 +34,7 @@ using States = DimensionWormScript::States;
 class DimensionWormTest : public hbtest::GameFixture {
 protected:
     static constexpr float kFloorTop = 24.0f;
-    static constexpr engine::Vec3 kHang{300, 264, 0}; // where its portal lets it out
+    static constexpr engine::Vec3 kHang{294, 108, 0}; // where its portal lets it out
 
     DimensionWormTest() {
         spawn("Prefabs/Audio/AudioManager");
@@ -165,13 +167,36 @@ TEST_F(DimensionWormTest, BeamsStartTurnedInTurnAndSweepTowardThePlayersSide) {
         float turned = beam->transform().eulerZ() - a0;
         if (turned > 180.0f) turned -= 360.0f;
         if (turned < -180.0f) turned += 360.0f;
-        EXPECT_NEAR(turned, c.sign * 30.0f, 2.0f) << "30 degrees a second";
+        EXPECT_NEAR(turned, c.sign * 25.0f, 2.0f) << "25 degrees a second";
         // Its burning box grew with it: about ten times the drawn 48 px.
         EXPECT_TRUE(collidersOn(*ray));
         ASSERT_TRUE(until(w, States::MoveBack, 5.0f)) << "no tentacle left: straight back";
         EXPECT_FALSE(w.bullet) << "the beam went back to its pool";
         EXPECT_FALSE(beam->activeSelf());
     }
+}
+
+TEST_F(DimensionWormTest, TheBeamBurnsAlongItsDrawnLengthAsItTurns) {
+    DimensionWormScript& w = release();
+    ASSERT_TRUE(until(w, States::FrontAttack, 20.0f)); // the player is on the right: 0 degrees, turning up
+    engine::SceneObject* ray = w.bullet->child(0);
+    auto* rayCollider = ray->getComponent<engine::physics::Collider>();
+    auto burnsAt = [&](float degrees, float distance) {
+        const float r = degrees * 3.14159265f / 180.0f;
+        const engine::Vec3 at = w.transform().position();
+        const auto hits = engine::physics::Physics2D::instance().overlapPoint(
+            {at.x + distance * std::cos(r), at.y + distance * std::sin(r)});
+        return std::find(hits.begin(), hits.end(), rayCollider) != hits.end();
+    };
+    while (w.state() == States::FrontAttack && ray->transform().localScale().x < 9.0f) tick();
+    tick();
+    EXPECT_TRUE(burnsAt(0.0f, 40.0f));
+    EXPECT_TRUE(burnsAt(0.0f, 400.0f)) << "out to the high terrace";
+    EXPECT_FALSE(burnsAt(0.0f, 470.0f)) << "no further than drawn";
+    EXPECT_FALSE(burnsAt(10.0f, 200.0f));
+    seconds(1.0f);
+    EXPECT_TRUE(burnsAt(25.0f, 200.0f)) << "the burning box turns with the ray";
+    EXPECT_FALSE(burnsAt(0.0f, 200.0f));
 }
 
 TEST_F(DimensionWormTest, WithNoPlayerTheBeamIsDroppedAtOnceAndTheTentaclesFollow) {
@@ -229,9 +254,9 @@ TEST_F(DimensionWormTest, ATentacleChasesThePlayerWithItsSegmentsTrailingFromWhe
     seconds(2.0f);
     const engine::Vec3 at = t.transform().position();
     const engine::Vec3 target = player->transform().position();
-    // 45 px/s toward the player.
+    // 40 px/s toward the player.
     const float moved = std::hypot(at.x - start.x, at.y - start.y);
-    EXPECT_NEAR(moved, 90.0f, 5.0f);
+    EXPECT_NEAR(moved, 80.0f, 5.0f);
     EXPECT_LT(std::hypot(target.x - at.x, target.y - at.y), std::hypot(target.x - start.x, target.y - start.y));
     // The links lie between the anchor and the head, the first nearest the head.
     const engine::Vec2 head = at.xy();
@@ -304,10 +329,10 @@ TEST_F(DimensionWormMissionTest, TheGaugeFollowsTheWormAndItsDeathLoadsTheEnding
     for (int i = 0; i < 30 * 20 && w->state() != States::FrontAttack; ++i) tick();
     ASSERT_EQ(w->state(), States::FrontAttack);
     EXPECT_EQ(gauge->boss.get(), w->life.get());
-    EXPECT_FLOAT_EQ(gauge->initialLife, 120.0f);
+    EXPECT_FLOAT_EQ(gauge->initialLife, 100.0f);
     w->life->takeDamage(10.0f, 1);
     tick();
-    EXPECT_FLOAT_EQ(gauge->slider->value(), 110.0f);
+    EXPECT_FLOAT_EQ(gauge->slider->value(), 90.0f);
 
     loaded.clear();
     w->life->takeDamage(1000.0f, 1);
