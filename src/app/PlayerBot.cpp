@@ -64,7 +64,8 @@ Target nearestCapsule(const std::vector<engine::SceneObject*>& capsules, engine:
 
 PlayerBot::PlayerBot(std::uint64_t seed)
     : state_(seed * 0x9E3779B97F4A7C15ull + 1), ground_(engine::Layers::table().mask({"Ground"})),
-      foresight_(ground_), flyers_(ground_), mantis_(ground_, seed), beetle_(seed), queenBee_(seed), sporeBug_(seed) {
+      foresight_(ground_), flyers_(ground_), mantis_(ground_, seed), beetle_(seed), queenBee_(seed), sporeBug_(seed),
+      worm_(ground_, seed) {
     // The bot presses the shipped keys, whatever the player rebound.
     platform::GamepadInput::instance().setBindings(platform::InputBindings::defaults());
 }
@@ -286,7 +287,8 @@ void PlayerBot::decide() {
     mantis_.plan(sight_, *player, move, jump, fire);
     // A boss fight has its own plan, which the look ahead would only spoil.
     const bool bossPlan = beetle_.plan(sight_, *player, move, jump, fire) ||
-                          queenBee_.plan(sight_, *player, move, jump, fire);
+                          queenBee_.plan(sight_, *player, move, jump, fire) ||
+                          worm_.plan(sight_, *player, move, jump, fire);
     sporeBug_.plan(sight_, *player, move, jump, fire);
 
     // Last, the look ahead: when the plan runs into an enemy, take the safest way that stays

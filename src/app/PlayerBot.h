@@ -7,6 +7,7 @@
 #include "app/BotMantisSkill.h"
 #include "app/BotQueenBeeSkill.h"
 #include "app/BotSporeBugSkill.h"
+#include "app/BotWormSkill.h"
 #include "app/BotSight.h"
 #include "engine/Layers.h"
 #include "engine/System.h"
@@ -43,6 +44,7 @@ private:
     BotBeetleSkill beetle_;
     BotQueenBeeSkill queenBee_;
     BotSporeBugSkill sporeBug_;
+    BotWormSkill worm_;
     int heldMask_ = 0;       // which of the bot's keys are down
     int jumpCooldown_ = 0;   // frames until the bot may jump again
     int startCooldown_ = 0;  // frames until it presses start again

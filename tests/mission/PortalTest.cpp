@@ -186,7 +186,14 @@ TEST_F(PortalTest, WithNoRoundsEveryPortalClosesEmptyAndTheChainGoesOn) {
 }
 
 TEST_F(PortalTest, APortalWithNothingToReleaseWarnsAndTheChainGoesOn) {
-    manager->selectedEnemies = {ChallengeManager::EnemyType::DimensionalWorm}; // no such entry on the portal
+    // A portal of its own that knows only the flea, asked for the worm.
+    auto fleaOnly = templateFrom(R"({"name": "FleaPortal", "tag": "Enemy", "layer": "Enemy", "components": [
+        {"type": "EnemySpawner", "prefabs": [{"enemy": "Flea", "enemyPrefab": "Prefabs/Enemies/Flea"}],
+         "teleportObject": "Prefabs/Enemies/Arrival", "spawnRound": 1, "pointOffset": [6, 12]},
+        {"type": "EnemyLife", "lifePoints": 6}]})");
+    ASSERT_TRUE(fleaOnly);
+    map->portalToSpawn = engine::AssetRef<engine::Template>(fleaOnly, "FleaPortal");
+    manager->selectedEnemies = {ChallengeManager::EnemyType::DimensionalWorm};
     startChain();
     seconds(2.05f);
     EXPECT_EQ(manager->activeEnemies, 0);

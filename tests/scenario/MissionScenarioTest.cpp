@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "app/InputScript.h"
 #include "app/InputScriptPlayer.h"
 #include "app/MissionLauncher.h"
 #include "app/MissionReport.h"
+#include "flow/Scenes.h"
 #include "flow/StartUp.h"
 #include "mission/ChallengeManager.h"
 #include "panels/EndPanel.h"
@@ -95,6 +98,27 @@ INSTANTIATE_TEST_SUITE_P(Jungle, RecordedJungleRun,
                                            RecordedRun{"Mayan/Kabuto", "MayanKabuto.txt", true, "Desert/00", "MayanEndless"},
                                            RecordedRun{"Space/07", "Space07.txt", true, "Space/08", "Colonel"}),
                          [](const auto& info) { return std::string(info.param.script).substr(0, 7); });
+
+// The last mission has no end panel: the bot's recorded win over the dimension worm ends with
+// the ending scene loading, Space Endless open and no death.
+TEST_F(MissionScenario, TheRecordedWinOverTheWormLoadsTheEnding) {
+    auto s = app::InputScript::load(std::filesystem::path(HB_TEST_DATA_DIR) / "scripts" / "Space15.txt");
+    ASSERT_TRUE(s.ok()) << s.error().describe();
+    engine().addSystem(std::make_unique<app::InputScriptPlayer>(std::move(s.value())));
+    std::vector<int> loaded;
+    auto watch = engine().scenes().sceneLoaded.subscribe([&](engine::Scene& scene) { loaded.push_back(scene.buildIndex()); });
+    ASSERT_TRUE(app::MissionLauncher::start("Space/15"));
+    ASSERT_TRUE(hivebreak::StartUp::prepare());
+    auto ending = [&] { return std::find(loaded.begin(), loaded.end(), hivebreak::Scenes::EndingScene) != loaded.end(); };
+    for (int f = 0; f < 30 * 240 && !ending() && !engine().quitRequested(); ++f) tick();
+    ASSERT_TRUE(ending()) << "the run ends in the ending scene";
+    EXPECT_EQ(loaded.back(), hivebreak::Scenes::EndingScene) << "straight from the mission";
+    auto& prefs = platform::PreferenceStore::instance();
+    EXPECT_EQ(prefs.getInt("SpaceEndless"), 1);
+    EXPECT_EQ(prefs.getInt(hivebreak::StatsUtil::enemyKills), 1);
+    EXPECT_EQ(prefs.getInt(hivebreak::StatsUtil::deaths), 0);
+    EXPECT_GT(prefs.getInt(hivebreak::StatsUtil::shotsFired), 0);
+}
 
 } // namespace
 } // namespace hbtest
