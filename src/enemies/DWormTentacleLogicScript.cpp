@@ -1,6 +1,6 @@
 #include "enemies/DWormTentacleLogicScript.h"
 
-#include "enemies/TentacleChain.h"
+#include "enemies/SporeBugBossChainManager.h"
 #include "engine/Engine.h"
 #include "engine/MathUtil.h"
 #include "engine/anim/Animator.h"
@@ -40,7 +40,7 @@ void DWormTentacleLogicScript::TrackPlayerLogic() {
 }
 
 void DWormTentacleLogicScript::DoDestroy() {
-    if (auto* chain = getComponent<TentacleChain>()) chain->ForceDeletion();
+    if (auto* chain = getComponent<SporeBugBossChainManager>()) chain->ForceDeletion();
 }
 
 } // namespace hivebreak

@@ -5,7 +5,7 @@
 #include "enemies/BossLife.h"
 #include "enemies/DWormTentacleLogicScript.h"
 #include "enemies/EnemyPartLife.h"
-#include "enemies/TentacleChain.h"
+#include "enemies/SporeBugBossChainManager.h"
 #include "engine/Engine.h"
 #include "engine/MathUtil.h"
 #include "engine/anim/Animator.h"
@@ -247,7 +247,7 @@ engine::Sequence DimensionWormScript::frontTentaclePreAttack() {
     setAnimatorEnabled(false);
     if (EnemyPartLife* l = currentTentacleLife.get()) l->isProtected = false;
     tentacle->TrackPlayerLogic();
-    if (auto* chain = tentacle->getComponent<TentacleChain>()) chain->InitElements();
+    if (auto* chain = tentacle->getComponent<SporeBugBossChainManager>()) chain->InitElements();
     SetColliderState(object(), false);
     vanish_ = startSequence(vanish());
     tentacle->shouldUpdate = true;

@@ -84,6 +84,8 @@ void SporeBugBossChainManager::onFrame() {
 
 void SporeBugBossChainManager::onDisable() { ForceDeletion(); }
 
+void SporeBugBossChainManager::onRemove() { ForceDeletion(); }
+
 void SporeBugBossChainManager::ForceDeletion() {
     for (std::size_t i = chain.size(); i-- > 0;) {
         engine::SceneObject* segment = chain[i].get();

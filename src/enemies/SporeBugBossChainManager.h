@@ -16,7 +16,8 @@ class ExplosionPooler;
 // A chain of segments trailing a leader, from an anchor: the first segment steps after the
 // leader, each other one eases after the one before it. It only moves once the leader has
 // moved a pixel. Segments that bunch up at the head go back to the anchor. Switched off (or
-// left without a leader) it blows its segments up one by one.
+// left without a leader, or removed) it blows its segments up one by one. The spore bug's tail
+// and the dimension worm's tentacles are such chains.
 class SporeBugBossChainManager : public engine::Component {
 public:
     std::vector<engine::ObjectRef> chain;        // the segments, 0 nearest the leader
@@ -36,6 +37,7 @@ public:
     void onStart() override;
     void onFrame() override;
     void onDisable() override;
+    void onRemove() override;
 
     // Makes `chainSize` segments at this object's position (the anchor), in order.
     void InitElements();

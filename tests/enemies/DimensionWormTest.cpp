@@ -12,7 +12,7 @@
 #include "enemies/DWormTentacleLogicScript.h"
 #include "enemies/DimensionWormScript.h"
 #include "enemies/EnemyPartLife.h"
-#include "enemies/TentacleChain.h"
+#include "enemies/SporeBugBossChainManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -245,7 +245,7 @@ TEST_F(DimensionWormTest, ATentacleChasesThePlayerWithItsSegmentsTrailingFromWhe
     DimensionWormScript& w = release();
     ASSERT_TRUE(until(w, States::Tentacle, 20.0f));
     hivebreak::DWormTentacleLogicScript& t = *w.currentTentacle.get();
-    auto* chain = t.getComponent<hivebreak::TentacleChain>();
+    auto* chain = t.getComponent<hivebreak::SporeBugBossChainManager>();
     ASSERT_TRUE(chain->hasInited);
     ASSERT_EQ(chain->chain.size(), 6u);
     const engine::Vec2 anchor = chain->basePosition;
