@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "BossMission.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "GameFixture.h"
-#include "app/MissionLauncher.h"
 #include "enemies/BossLife.h"
 #include "enemies/DWormBullet.h"
 #include "enemies/DWormFrontBullet.h"
@@ -14,12 +15,10 @@
 #include "enemies/EnemyPartLife.h"
 #include "enemies/SporeBugBossChainManager.h"
 #include "engine/anim/Animator.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"
-#include "hud/ProgressSlider.h"
 #include "mission/ChallengeManager.h"
 #include "platform/PreferenceStore.h"
 #include "platform/TemplatePool.h"
@@ -303,43 +302,21 @@ TEST_F(DimensionWormTest, ABackShotKeepsItsLaunchAimAndSparksExpire) {
 
 // Space 16 itself: the worm comes out of its portal, fills the gauge, the gauge follows it
 // down, and killing it clears the last mission, which opens Space Endless and loads the ending.
-class DimensionWormMissionTest : public hbtest::GameFixture {};
+class DimensionWormMissionTest : public hbtest::BossMission {};
 
 TEST_F(DimensionWormMissionTest, TheGaugeFollowsTheWormAndItsDeathLoadsTheEnding) {
     std::vector<int> loaded;
     auto watch = engine().scenes().sceneLoaded.subscribe([&](engine::Scene& scene) { loaded.push_back(scene.buildIndex()); });
-    ASSERT_TRUE(app::MissionLauncher::start("Space/15"));
-    seconds(1.5f);
-    hivebreak::ChallengeManager* manager = hivebreak::ChallengeManager::find();
-    ASSERT_NE(manager, nullptr);
-    engine::input::Input::instance().tapKey(engine::input::Key::Enter);
-    seconds(0.5f);
-    ASSERT_TRUE(manager->isGamePlaying);
-    manager->isTutorial = false;
-    DimensionWormScript* w = nullptr;
-    for (int i = 0; i < 30 * 10 && !w; ++i) {
-        tick();
-        w = engine().findComponent<DimensionWormScript>();
-    }
+    ASSERT_TRUE(startMission("Space/15"));
+    DimensionWormScript* w = awaitBoss<DimensionWormScript>();
     ASSERT_NE(w, nullptr) << "the portal releases the worm";
     // Out of the shots' reach: the test is about the gauge and the kill.
     if (engine::SceneObject* p = engine().findWithTag("Player")) DimensionWormScript::SetColliderState(*p, false);
-    auto* gauge = engine().find("ProgressSlider")->getComponent<hivebreak::ProgressSlider>();
-    ASSERT_NE(gauge, nullptr);
     for (int i = 0; i < 30 * 20 && w->state() != States::FrontAttack; ++i) tick();
     ASSERT_EQ(w->state(), States::FrontAttack);
-    EXPECT_EQ(gauge->boss.get(), w->life.get());
-    EXPECT_FLOAT_EQ(gauge->initialLife, 100.0f);
-    w->life->takeDamage(10.0f, 1);
-    tick();
-    EXPECT_FLOAT_EQ(gauge->slider->value(), 90.0f);
-
+    expectGaugeFollows(*w->life.get(), 100.0f);
     loaded.clear();
-    w->life->takeDamage(1000.0f, 1);
-    for (int i = 0; i < 30 * 4 && !manager->isGameDone; ++i) tick();
-    ASSERT_TRUE(manager->isGameDone);
-    EXPECT_EQ(manager->result, hivebreak::ChallengeManager::ChallengeResult::cleared);
-    EXPECT_EQ(platform::PreferenceStore::instance().getInt("SpaceEndless"), 1);
+    expectDeathClears(*w->life.get(), {"SpaceEndless"});
     for (int i = 0; i < 30 * 8 && loaded.empty(); ++i) tick();
     ASSERT_FALSE(loaded.empty());
     EXPECT_EQ(loaded.front(), 10) << "the ending scene";

@@ -1,21 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "BossMission.h"
+
 #include <cmath>
 #include <set>
 #include <vector>
 
 #include "GameFixture.h"
-#include "app/MissionLauncher.h"
 #include "enemies/BlastRadiusAttack.h"
 #include "enemies/BossLife.h"
 #include "enemies/MantisBulletScript.h"
 #include "enemies/MantisScript.h"
-#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Slider.h"
-#include "hud/ProgressSlider.h"
 #include "mission/ChallengeManager.h"
 #include "mission/TileMap.h"
 #include "platform/CharacterMover2D.h"
@@ -264,44 +263,18 @@ TEST_F(MantisTest, SparksWarnOfTheLastLeapAndStopAtTheNextRoundsFirstCrouch) {
 
 // Desert 16 itself, from its brief: the boss comes out of its portal, its life fills the gauge
 // and the gauge follows it down; killing it clears the mission with its unlocks.
-class MantisMissionTest : public hbtest::GameFixture {};
+class MantisMissionTest : public hbtest::BossMission {};
 
 TEST_F(MantisMissionTest, TheGaugeFollowsTheMantisAndItsDeathClearsTheMission) {
-    ASSERT_TRUE(app::MissionLauncher::start("Desert/15"));
-    seconds(1.5f);
-    hivebreak::ChallengeManager* manager = hivebreak::ChallengeManager::find();
-    ASSERT_NE(manager, nullptr);
-    engine::input::Input::instance().tapKey(engine::input::Key::Enter);
-    seconds(0.5f);
-    ASSERT_TRUE(manager->isGamePlaying);
-    manager->isTutorial = false;
-
-    MantisScript* m = nullptr;
-    for (int i = 0; i < 30 * 10 && !m; ++i) {
-        tick();
-        m = engine().findComponent<MantisScript>();
-    }
+    ASSERT_TRUE(startMission("Desert/15"));
+    MantisScript* m = awaitBoss<MantisScript>();
     ASSERT_NE(m, nullptr) << "the portal releases the mantis";
     // Keep the character out of its way: the test is about the gauge and the kill.
     if (engine::SceneObject* p = engine().findWithTag("Player")) p->transform().setPosition({40, 36, 0});
-    auto* gauge = engine().find("ProgressSlider")->getComponent<hivebreak::ProgressSlider>();
-    ASSERT_NE(gauge, nullptr);
     for (int i = 0; i < 30 * 8 && m->state() != States::Crouch; ++i) tick();
     ASSERT_EQ(m->state(), States::Crouch);
-    EXPECT_EQ(gauge->boss.get(), m->life.get()) << "filled, the gauge follows the boss";
-    EXPECT_FLOAT_EQ(gauge->initialLife, 40.0f);
-    m->life->takeDamage(10.0f, 1);
-    tick();
-    EXPECT_FLOAT_EQ(gauge->slider->value(), 30.0f);
-
-    m->life->takeDamage(100.0f, 1);
-    for (int i = 0; i < 30 * 3 && !manager->isGameDone; ++i) tick();
-    EXPECT_TRUE(manager->isGameDone);
-    EXPECT_EQ(manager->result, hivebreak::ChallengeManager::ChallengeResult::cleared);
-    auto& prefs = platform::PreferenceStore::instance();
-    EXPECT_EQ(prefs.getInt("Robot"), 1);
-    EXPECT_EQ(prefs.getInt("DesertEndless"), 1);
-    EXPECT_EQ(prefs.getInt("Skycraper/00"), 1);
+    expectGaugeFollows(*m->life.get(), 40.0f);
+    expectDeathClears(*m->life.get(), {"Robot", "DesertEndless", "Skycraper/00"});
 }
 
 } // namespace

@@ -1,21 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "BossMission.h"
+
 #include <cmath>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "GameFixture.h"
-#include "app/MissionLauncher.h"
 #include "enemies/BeeDrop.h"
 #include "enemies/BeeSting.h"
 #include "enemies/BossLife.h"
 #include "enemies/MantisBulletScript.h"
 #include "enemies/QueenBeeScript.h"
-#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"
-#include "hud/ProgressSlider.h"
 #include "mission/ChallengeManager.h"
 #include "platform/CharacterMover2D.h"
 #include "platform/PreferenceStore.h"
@@ -229,44 +228,18 @@ TEST_F(QueenBeeTest, LogsTheIntroToTheFileEveryFrameOfIt) {
 
 // City 16 itself: the queen comes out of her portal, her life fills the gauge and the gauge
 // follows it down; killing her clears the mission with its unlocks.
-class QueenBeeMissionTest : public hbtest::GameFixture {};
+class QueenBeeMissionTest : public hbtest::BossMission {};
 
 TEST_F(QueenBeeMissionTest, TheGaugeFollowsTheQueenAndHerDeathClearsTheMission) {
-    ASSERT_TRUE(app::MissionLauncher::start("Skycraper/15"));
-    seconds(1.5f);
-    hivebreak::ChallengeManager* manager = hivebreak::ChallengeManager::find();
-    ASSERT_NE(manager, nullptr);
-    engine::input::Input::instance().tapKey(engine::input::Key::Enter);
-    seconds(0.5f);
-    ASSERT_TRUE(manager->isGamePlaying);
-    manager->isTutorial = false;
-
-    QueenBeeScript* q = nullptr;
-    for (int i = 0; i < 30 * 10 && !q; ++i) {
-        tick();
-        q = engine().findComponent<QueenBeeScript>();
-    }
+    ASSERT_TRUE(startMission("Skycraper/15"));
+    QueenBeeScript* q = awaitBoss<QueenBeeScript>();
     ASSERT_NE(q, nullptr) << "the portal releases the queen";
     // Keep the character out of her way: the test is about the gauge and the kill.
     if (engine::SceneObject* p = engine().findWithTag("Player")) p->transform().setPosition({300, 70, 0});
-    auto* gauge = engine().find("ProgressSlider")->getComponent<hivebreak::ProgressSlider>();
-    ASSERT_NE(gauge, nullptr);
     for (int i = 0; i < 30 * 12 && q->state() != States::Sting; ++i) tick();
     ASSERT_EQ(q->state(), States::Sting);
-    EXPECT_EQ(gauge->boss.get(), q->life.get()) << "filled, the gauge follows the boss";
-    EXPECT_FLOAT_EQ(gauge->initialLife, 30.0f);
-    q->life->takeDamage(10.0f, 1);
-    tick();
-    EXPECT_FLOAT_EQ(gauge->slider->value(), 20.0f);
-
-    q->life->takeDamage(100.0f, 1);
-    for (int i = 0; i < 30 * 3 && !manager->isGameDone; ++i) tick();
-    EXPECT_TRUE(manager->isGameDone);
-    EXPECT_EQ(manager->result, hivebreak::ChallengeManager::ChallengeResult::cleared);
-    auto& prefs = platform::PreferenceStore::instance();
-    EXPECT_EQ(prefs.getInt("Alien"), 1);
-    EXPECT_EQ(prefs.getInt("CityEndless"), 1);
-    EXPECT_EQ(prefs.getInt("Space/00"), 1);
+    expectGaugeFollows(*q->life.get(), 30.0f);
+    expectDeathClears(*q->life.get(), {"Alien", "CityEndless", "Space/00"});
 }
 
 } // namespace

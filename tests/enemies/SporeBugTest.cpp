@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "BossMission.h"
+
 #include <cmath>
 #include <set>
 #include <vector>
 
 #include "GameFixture.h"
-#include "app/MissionLauncher.h"
 #include "enemies/SporeBugBossChainManager.h"
 #include "enemies/SporeBugLife.h"
 #include "enemies/SporeBugScript.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"
-#include "hud/ProgressSlider.h"
 #include "mission/ChallengeManager.h"
 #include "mission/TileMap.h"
 #include "platform/PreferenceStore.h"
@@ -411,43 +410,19 @@ TEST_F(SporeBugChainTest, ALostLeaderBlowsTheChainUpBeadByBead) {
 
 // Space 8 itself: the bug comes out of its portal, the gauge fills to its life and follows it,
 // and killing it clears the mission with its unlocks.
-class SporeBugMissionTest : public hbtest::GameFixture {};
+class SporeBugMissionTest : public hbtest::BossMission {};
 
 TEST_F(SporeBugMissionTest, TheGaugeFollowsTheBugAndItsDeathClearsTheMission) {
-    ASSERT_TRUE(app::MissionLauncher::start("Space/07"));
-    seconds(1.5f);
-    hivebreak::ChallengeManager* manager = hivebreak::ChallengeManager::find();
-    ASSERT_NE(manager, nullptr);
-    engine::input::Input::instance().tapKey(engine::input::Key::Enter);
-    seconds(0.5f);
-    ASSERT_TRUE(manager->isGamePlaying);
-    manager->isTutorial = false;
-
-    SporeBugScript* b = nullptr;
-    for (int i = 0; i < 30 * 10 && !b; ++i) {
-        tick();
-        b = engine().findComponent<SporeBugScript>();
-    }
+    ASSERT_TRUE(startMission("Space/07"));
+    SporeBugScript* b = awaitBoss<SporeBugScript>();
     ASSERT_NE(b, nullptr) << "the portal releases the spore bug";
     if (engine::SceneObject* p = engine().findWithTag("Player")) p->transform().setPosition({30, 36, 0});
-    auto* gauge = engine().find("ProgressSlider")->getComponent<hivebreak::ProgressSlider>();
-    ASSERT_NE(gauge, nullptr);
     hivebreak::SporeBugLife& l = *b->getComponent<hivebreak::SporeBugLife>();
     for (int i = 0; i < 30 * 40 && b->currentState() != States::ExposedState; ++i) tick();
     ASSERT_EQ(b->currentState(), States::ExposedState);
-    EXPECT_EQ(gauge->boss.get(), &l) << "filled, the gauge follows the boss";
-    EXPECT_FLOAT_EQ(gauge->initialLife, l.initialLifePoints);
-    l.takeDamage(10.0f, 1);
-    tick();
-    EXPECT_FLOAT_EQ(gauge->slider->value(), l.initialLifePoints - 10.0f);
-
-    l.takeDamage(100.0f, 1);
-    for (int i = 0; i < 30 * 3 && !manager->isGameDone; ++i) tick();
-    EXPECT_TRUE(manager->isGameDone);
-    EXPECT_EQ(manager->result, hivebreak::ChallengeManager::ChallengeResult::cleared);
-    auto& prefs = platform::PreferenceStore::instance();
-    EXPECT_EQ(prefs.getInt("Colonel"), 1);
-    EXPECT_EQ(prefs.getInt("Space/08"), 1);
+    // Exposed, a hit counts whole, so the gauge drops by the hit.
+    expectGaugeFollows(l, l.initialLifePoints);
+    expectDeathClears(l, {"Colonel", "Space/08"});
 }
 
 } // namespace
