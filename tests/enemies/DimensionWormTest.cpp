@@ -20,7 +20,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "mission/ChallengeManager.h"
-#include "platform/PreferenceStore.h"
 #include "platform/TemplatePool.h"
 
 namespace {

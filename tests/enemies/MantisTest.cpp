@@ -18,7 +18,6 @@
 #include "mission/ChallengeManager.h"
 #include "mission/TileMap.h"
 #include "platform/CharacterMover2D.h"
-#include "platform/PreferenceStore.h"
 #include "platform/TemplatePool.h"
 
 namespace {

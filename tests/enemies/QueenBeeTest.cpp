@@ -17,7 +17,6 @@
 #include "engine/ui/Slider.h"
 #include "mission/ChallengeManager.h"
 #include "platform/CharacterMover2D.h"
-#include "platform/PreferenceStore.h"
 #include "platform/TemplatePool.h"
 
 namespace {

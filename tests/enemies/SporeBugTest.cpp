@@ -15,7 +15,6 @@
 #include "engine/ui/Slider.h"
 #include "mission/ChallengeManager.h"
 #include "mission/TileMap.h"
-#include "platform/PreferenceStore.h"
 #include "platform/TemplatePool.h"
 
 namespace {
