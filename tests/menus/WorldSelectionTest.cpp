@@ -336,7 +336,10 @@ TEST_F(WorldSelectionTest, EveryMissionButtonMatchesItsLevel) {
         }
         EXPECT_EQ(description->values, expected);
     }
-    EXPECT_EQ(buttons, 6) << "one button per jungle level";
+    int levels = 0; // every jungle mission but the endless one, which has its own carousel
+    for (const auto& file : std::filesystem::directory_iterator(HB_SOURCE_ASSET_DIR "/Prefabs/Levels/Mayan"))
+        levels += file.path().stem() != "Endless" ? 1 : 0;
+    EXPECT_EQ(buttons, levels) << "one button per jungle level";
 }
 
 // CheckLevelUnlock at creation, by what the store holds under the level.
