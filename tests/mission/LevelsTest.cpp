@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "MissionFixture.h"
 #include "flow/LevelSelectionScript.h"
@@ -24,6 +27,17 @@ protected:
         return copy.getComponent<ChallengeManager>();
     }
     static bool solid(char c) { return c == '#' || c == '='; }
+    // Every level file's name ("Mayan/01"), in order.
+    static std::vector<std::string> allLevels() {
+        namespace fs = std::filesystem;
+        std::vector<std::string> names;
+        for (const auto& world : fs::directory_iterator(HB_SOURCE_ASSET_DIR "/Prefabs/Levels"))
+            for (const auto& file : fs::directory_iterator(world.path()))
+                if (file.path().extension() == ".json")
+                    names.push_back(world.path().filename().string() + "/" + file.path().stem().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 };
 
 TEST_F(LevelsTest, TheJungleMissionsFollowTheCampaign) {
@@ -109,10 +123,12 @@ TEST_F(LevelsTest, TheEndlessRunGrowsHarderWaveByWave) {
         for (const auto& e : wave.enemies) EXPECT_TRUE(e) << "every wave enemy is a template";
 }
 
-// Every arena fits the view with the interface around it: a solid band under the HUD, solid
-// lower corners under the touch buttons, a spawn point on the floor, portals and weapon points.
+// Every arena fits the view with the interface around it: a solid band under the HUD, a spawn
+// point on the floor, portals and weapon points; a mission's arena also has solid lower corners
+// under the touch buttons and several portals. A boss comes out of one portal and its arena
+// uses the whole floor (the touch buttons then sit translucent over its corners).
 TEST_F(LevelsTest, EveryArenaLeavesRoomForTheInterface) {
-    for (const char* name : {"Mayan/00", "Mayan/01", "Mayan/02", "Mayan/03", "Mayan/04", "Mayan/Kabuto", "Mayan/Endless"}) {
+    for (const std::string& name : allLevels()) {
         ChallengeManager* m = open(name);
         ASSERT_TRUE(m && m->map) << name;
         const hivebreak::TileMap& map = *m->map;
@@ -124,11 +140,14 @@ TEST_F(LevelsTest, EveryArenaLeavesRoomForTheInterface) {
         EXPECT_LE(map.Rows * map.TileHeight, 360.0f);
         const auto& rows = map.arena;
         for (int r = 0; r < 2; ++r) EXPECT_TRUE(std::all_of(rows[r].begin(), rows[r].end(), solid)) << name << " row " << r;
-        for (int r = map.Rows - 6; r < map.Rows; ++r)
-            for (int c : {0, 1, 2, 3, map.Columns - 4, map.Columns - 1})
-                EXPECT_TRUE(solid(rows[r][c])) << name << " corner " << c << "," << r;
-        EXPECT_GE(map.portalPoints.size(), 3u) << name;
-        EXPECT_GE(map.weaponSpawnPoints.size(), 3u) << name;
+        const bool boss = m->selectedMode == Mode::BossBattle;
+        if (!boss) {
+            for (int r = map.Rows - 6; r < map.Rows; ++r)
+                for (int c : {0, 1, 2, 3, map.Columns - 4, map.Columns - 1})
+                    EXPECT_TRUE(solid(rows[r][c])) << name << " corner " << c << "," << r;
+        }
+        EXPECT_GE(map.portalPoints.size(), boss ? 1u : 3u) << name;
+        EXPECT_GE(map.weaponSpawnPoints.size(), boss ? 1u : 3u) << name;
         EXPECT_GT(map.spawnPoint.y, 0.0f) << name;
         clearScene();
     }
