@@ -51,8 +51,16 @@ TEST_F(LevelsTest, TheJungleMissionsFollowTheCampaign) {
                           {"Mayan/01", "Jungle 2", Mode::TimeLimit, {"Mayan/02"}},
                           {"Mayan/02", "Jungle 3", Mode::Survival, {"Mayan/03"}},
                           {"Mayan/03", "Jungle 4", Mode::AmmoLimit, {"Mayan/04"}},
-                          // Until the rest of the jungle is built, Jungle 5 opens the boss too.
-                          {"Mayan/04", "Jungle 5", Mode::EnemyKills, {"Mayan/05", "Mayan/Kabuto"}},
+                          {"Mayan/04", "Jungle 5", Mode::EnemyKills, {"Mayan/05"}},
+                          {"Mayan/05", "Jungle 6", Mode::TimeLimit, {"Mayan/06"}},
+                          {"Mayan/06", "Jungle 7", Mode::AmmoLimit, {"Mayan/07"}},
+                          {"Mayan/07", "Jungle 8", Mode::Survival, {"Mayan/08"}},
+                          {"Mayan/08", "Jungle 9", Mode::TimeLimit, {"Mayan/09"}},
+                          {"Mayan/09", "Jungle 10", Mode::Survival, {"Mayan/10"}},
+                          {"Mayan/10", "Jungle 11", Mode::EnemyKills, {"Mayan/11"}},
+                          {"Mayan/11", "Jungle 12", Mode::TimeLimit, {"Mayan/12"}},
+                          {"Mayan/12", "Jungle 13", Mode::AmmoLimit, {"Mayan/13"}},
+                          {"Mayan/13", "Jungle 14", Mode::Survival, {"Mayan/Kabuto"}},
                           {"Mayan/Kabuto", "Jungle Boss", Mode::BossBattle, {"Desert/00"}}};
     std::vector<std::vector<std::string>> arenas;
     for (const Case& c : cases) {
@@ -62,7 +70,8 @@ TEST_F(LevelsTest, TheJungleMissionsFollowTheCampaign) {
         EXPECT_EQ(m->selectedMode, c.mode) << c.level;
         EXPECT_EQ(m->levelsToUnlock, c.unlocks) << c.level;
         EXPECT_EQ(m->isTutorial, std::string(c.level) == "Mayan/00") << c.level;
-        EXPECT_FALSE(m->selectedEnemies.empty()) << c.level;
+        // A mission sends its listed kinds, or its waves.
+        EXPECT_TRUE(m->useDifficultyEnemyList ? !m->enemyList.empty() : !m->selectedEnemies.empty()) << c.level;
         EXPECT_GT(m->maximumEnemies, 0) << c.level;
         EXPECT_TRUE(m->starterWeapon && m->weaponSpawner && m->victoryMusic && m->defeatMusic) << c.level;
         const bool killsGoal = c.mode != Mode::Survival;

@@ -89,7 +89,7 @@ TEST_P(RecordedJungleRun, EndsWithItsResultUnlocksAndStatistics) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Jungle, RecordedJungleRun,
-                         ::testing::Values(RecordedRun{"Mayan/04", "Mayan04.txt", true, "Mayan/Kabuto", nullptr},
+                         ::testing::Values(RecordedRun{"Mayan/04", "Mayan04.txt", true, "Mayan/05", nullptr},
                                            RecordedRun{"Mayan/01", "Mayan01.txt", false, "Mayan/02", nullptr},
                                            RecordedRun{"Mayan/02", "Mayan02.txt", true, "Mayan/03", "Machinegun"},
                                            RecordedRun{"Mayan/03", "Mayan03.txt", true, "Mayan/04", nullptr},
