@@ -7,6 +7,7 @@
 #include "enemies/DWormBullet.h"
 #include "enemies/DWormTentacleLogicScript.h"
 #include "enemies/DimensionWormScript.h"
+#include "engine/MathUtil.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Physics2D.h"
 
@@ -14,7 +15,6 @@ namespace app {
 namespace {
 using States = hivebreak::DimensionWormScript::States;
 
-constexpr float kPi = 3.14159265358979f;
 // Where it stands, by the worm's x: the high terrace level with the worm, the low terrace
 // below it, the floor between (Space 16's bowl).
 constexpr float kHighX = 240.0f;
@@ -50,7 +50,7 @@ float BotWormSkill::chance() {
 }
 
 bool BotWormSkill::swept(engine::Vec3 worm, engine::Vec3 at, float angle, float end) {
-    const float theta = wrap(std::atan2(at.y - worm.y, at.x - worm.x) * 180.0f / kPi);
+    const float theta = wrap(std::atan2(at.y - worm.y, at.x - worm.x) / engine::math::kRadiansPerDegree);
     // The arc from `angle` to `end`, whichever way it turns, widened by the margin.
     const float from = end >= angle ? angle : end;
     const float span = std::abs(end - angle);

@@ -6,6 +6,7 @@
 #include "enemies/MantisBulletScript.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/MathUtil.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "mission/ChallengeManager.h"
@@ -24,7 +25,6 @@ constexpr int kSparkPool = 10;
 constexpr float kSparkRate = 0.2f;      // seconds between two sparks
 constexpr float kAttackDelay = 2.0f;    // from the intro's cue to the first ring
 constexpr float kPauseSeconds = 0.5f;   // the last ring clears the mantis before it crouches
-constexpr float kPi = 3.14159265358979f;
 } // namespace
 
 void MantisScript::describe(engine::ClassBuilder<MantisScript>& c) {
@@ -149,7 +149,7 @@ void MantisScript::fireRing() {
     engine::SceneObject* at = ProjectileEmissionPoint.get();
     const engine::Vec3 from = at ? at->transform().position() : transform().position();
     for (int i = 0; static_cast<float>(i) < numberOfBullets; ++i) {
-        const float theta = (360.0f / numberOfBullets * static_cast<float>(i) + initialBulletAngle) * kPi / 180.0f;
+        const float theta = engine::math::radians(360.0f / numberOfBullets * static_cast<float>(i) + initialBulletAngle);
         if (engine::SceneObject* b = platform::TemplatePool::instance().take(mantisBullets, from))
             if (auto* bullet = b->getComponent<MantisBulletScript>())
                 bullet->velocity = engine::Vec2(std::cos(theta), std::sin(theta)) * bulletsVelocity;

@@ -1,9 +1,16 @@
 #pragma once
+#include <numbers>
+
 #include "engine/Rgba.h"
 #include "engine/Vec2.h"
 #include "engine/Vec3.h"
 
 namespace engine::math {
+
+// Radians in one degree.
+inline constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
+// An angle of `deg` degrees in radians.
+constexpr float radians(float deg) { return deg * kRadiansPerDegree; }
 
 // Clamps v to [lo, hi].
 constexpr float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }

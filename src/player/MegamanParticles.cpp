@@ -1,9 +1,9 @@
 #include "player/MegamanParticles.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/Engine.h"
+#include "engine/MathUtil.h"
 #include "player/ParticleDeathScript.h"
 
 namespace hivebreak {
@@ -22,7 +22,7 @@ void MegamanParticles::GenerateParticles() {
     if (initialParticle) e.instantiate(*initialParticle, at, rotation);
     if (!particleType) return;
     for (int i = 0; i < 8; ++i) {
-        const float theta = static_cast<float>(i) * 45.0f * std::numbers::pi_v<float> / 180.0f;
+        const float theta = engine::math::radians(static_cast<float>(i) * 45.0f);
         engine::SceneObject& p = e.instantiate(*particleType, at, rotation);
         if (auto* death = p.getComponent<ParticleDeathScript>())
             death->SetDirection({std::cos(theta), std::sin(theta)});

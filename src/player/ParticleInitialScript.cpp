@@ -1,7 +1,6 @@
 #include "player/ParticleInitialScript.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/Engine.h"
 #include "engine/MathUtil.h"
@@ -25,7 +24,7 @@ void ParticleInitialScript::describe(engine::ClassBuilder<ParticleInitialScript>
 }
 
 void ParticleInitialScript::place() {
-    const float a = initialPosition * std::numbers::pi_v<float> / 180.0f;
+    const float a = engine::math::radians(initialPosition);
     transform().setPosition({centerPos.x + radius * std::cos(a), centerPos.y + radius * std::sin(a), 0.0f});
 }
 

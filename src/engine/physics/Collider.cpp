@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 #include <cmath>
 
+#include "engine/MathUtil.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -40,7 +41,7 @@ void Collider::attach() {
             ownSync_.position = o.transform().position().xy();
             ownSync_.found(o.transform().rotation());
             def.position = toMeters(ownSync_.position);
-            def.angle = ownSync_.rotation.eulerZ() * 3.14159265358979f / 180.0f;
+            def.angle = math::radians(ownSync_.rotation.eulerZ());
             def.userData.pointer = reinterpret_cast<std::uintptr_t>(&ownSync_);
             ownBody_ = world.createBody(def);
         }
@@ -83,7 +84,7 @@ void Collider::syncFromTransform() {
     const Transform& t = object().transform();
     ownSync_.position = t.position().xy();
     ownSync_.found(t.rotation());
-    b->SetTransform(toMeters(ownSync_.position), ownSync_.rotation.eulerZ() * 3.14159265358979f / 180.0f);
+    b->SetTransform(toMeters(ownSync_.position), math::radians(ownSync_.rotation.eulerZ()));
 }
 
 void Collider::onEnable() { attach(); }

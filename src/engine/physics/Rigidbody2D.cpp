@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/MathUtil.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
@@ -10,7 +11,7 @@
 namespace engine::physics {
 
 namespace {
-constexpr float radiansPerDegree = 3.14159265358979f / 180.0f;
+constexpr float radiansPerDegree = math::kRadiansPerDegree;
 
 b2BodyType toBox2D(BodyType t) {
     switch (t) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/MathUtil.h"
 
 namespace engine::render {
 
@@ -47,7 +48,7 @@ Rect Sprite::boundsAt(Vec3 p, Vec3 s, float turn) const {
         const float minX = std::min(xs[0], xs[1]), minY = std::min(ys[0], ys[1]);
         return {p.x + minX, p.y + minY, std::max(xs[0], xs[1]) - minX, std::max(ys[0], ys[1]) - minY};
     }
-    float a = turn * 3.14159265f / 180.0f;
+    float a = math::radians(turn);
     float ca = std::cos(a), sa = std::sin(a);
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (float x : xs)
