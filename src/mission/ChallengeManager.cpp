@@ -1,5 +1,7 @@
 #include "mission/ChallengeManager.h"
 
+#include "engine/render/Sprite.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "engine/Template.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -128,6 +131,8 @@ void ChallengeManager::activatePortal() {
     const bool isSpawner = portal && portal->root().name().find("EnemySpawner") != std::string::npos;
     // The portal's release timer starts when it wakes, so its interval is set before that.
     platform::TemplatePool::instance().take(portal, position, {}, [&](engine::SceneObject& copy) {
+        if (engine::SceneObject* gate = copy.find("Gate"))
+            if (auto* art = gate->getComponent<engine::render::Sprite>()) art->color = map->portalTint;
         if (!isSpawner) return;
         if (auto* spawner = copy.getComponent<EnemySpawner>()) spawner->spawnRate = enemySpawningRate;
     });

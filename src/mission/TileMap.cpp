@@ -67,7 +67,7 @@ void TileMap::describe(engine::ClassBuilder<TileMap>& c) {
     c.field("TileWidth", &TileMap::TileWidth).field("TileHeight", &TileMap::TileHeight);
     c.field("isBGTileMap", &TileMap::isBGTileMap).field("backgrounds", &TileMap::backgrounds);
     c.field("nameForBgObject", &TileMap::nameForBgObject).field("backgroundOffset", &TileMap::backgroundOffset);
-    c.field("tile", &TileMap::tile).field("portalToSpawn", &TileMap::portalToSpawn);
+    c.field("tile", &TileMap::tile).field("portalToSpawn", &TileMap::portalToSpawn).field("portalTint", &TileMap::portalTint);
     c.field("waypoints", &TileMap::waypoints).field("portalPoints", &TileMap::portalPoints);
     c.field("weaponSpawnPoints", &TileMap::weaponSpawnPoints).field("Offsets", &TileMap::Offsets);
     c.field("MarkerPosition", &TileMap::MarkerPosition).field("startSelection", &TileMap::startSelection);

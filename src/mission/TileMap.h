@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/FieldTraits.h"
 #include "engine/ObjectRef.h"
+#include "engine/Rgba.h"
 #include "engine/Template.h"
 #include "engine/Vec2.h"
 #include "engine/Vec3.h"
@@ -53,6 +54,8 @@ public:
     engine::ObjectRef player;
     engine::AssetRef<engine::Template> tile;
     engine::AssetRef<engine::Template> portalToSpawn;
+    // The world's colour on the portals it opens: multiplies the gate's art (white keeps it).
+    engine::Rgba portalTint = engine::Rgba::white();
     std::vector<engine::Vec2> waypoints;
     std::vector<engine::Vec2> portalPoints;
     std::vector<engine::Vec2> weaponSpawnPoints;

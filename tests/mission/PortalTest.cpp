@@ -8,6 +8,7 @@
 #include "enemies/EnemyExplosionScript.h"
 #include "enemies/WormScript.h"
 #include "engine/Log.h"
+#include "engine/render/Sprite.h"
 #include "mission/EnemySpawner.h"
 #include "mission/PortalScript.h"
 
@@ -258,6 +259,27 @@ TEST_F(PortalTest, APortalStandsInsideItsTileAndEnemiesComeOutOfItWithAFlash) {
         return !flash;
     });
     EXPECT_TRUE(flash);
+}
+
+TEST_F(PortalTest, APortalTakesTheArenasTintWhenItOpens) {
+    const engine::Rgba sand{1.0f, 0.7f, 0.5f, 1.0f};
+    map->portalTint = sand;
+    startChain();
+    auto sandGates = [&] {
+        int sandy = 0, plain = 0;
+        for (EnemySpawner* portal : openPortals())
+            if (engine::SceneObject* gate = portal->object().find("Gate")) {
+                const engine::Rgba c = gate->getComponent<engine::render::Sprite>()->color;
+                sandy += c == sand ? 1 : 0;
+                plain += c == engine::Rgba::white() ? 1 : 0;
+            }
+        return std::pair{sandy, plain};
+    };
+    EXPECT_EQ(sandGates(), std::pair(1, 0));
+    // The pool's next gate is coloured as it opens, not when the pool was made.
+    map->portalTint = engine::Rgba::white();
+    manager->activatePortal();
+    EXPECT_EQ(sandGates(), std::pair(1, 1));
 }
 
 } // namespace
