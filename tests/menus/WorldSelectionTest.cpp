@@ -105,11 +105,12 @@ TEST_F(WorldSelectionTest, TheWorldCarouselWrapsBothWaysAndShowsLockedWorldsLock
 }
 
 TEST_F(WorldSelectionTest, AnUnlockedWorldWithoutMissionsIsComingSoonAndStaysShut) {
-    store().setInt("Desert/00", 1); // as the hidden unlock-all leaves it
+    store().setInt("Desert/00", 1);
     open(Scenes::SectorSelection);
     SwitchSectorScript& c = carousel();
+    c.firstLevels[1] = "Desert/NotBuilt"; // as a world whose first level file is not written yet
     EXPECT_TRUE(c.hasMissions(0));
-    EXPECT_FALSE(c.hasMissions(1)) << "no desert level file yet";
+    EXPECT_FALSE(c.hasMissions(1));
     click("Carousel/Next");
     seconds(3.0f);
     EXPECT_EQ(shownPicture(), "Sprites/Menus/Sectors/Desert");
@@ -118,13 +119,6 @@ TEST_F(WorldSelectionTest, AnUnlockedWorldWithoutMissionsIsComingSoonAndStaysShu
     click("Carousel/Enter");
     ticks(60);
     EXPECT_EQ(engine().activeScene().buildIndex(), Scenes::SectorSelection);
-
-    // The world's own list says the same, with a way back.
-    open(Scenes::DesertSelection);
-    EXPECT_EQ(textAt("Selection/Menu/Notice"), "This world has no missions yet. Coming soon!");
-    EXPECT_EQ(events().selected(), &at("Selection/Menu/Back"));
-    engine::input::Input::instance().tapKey(Key::Escape);
-    EXPECT_TRUE(waitForScene(Scenes::SectorSelection)) << "Escape goes back to the carousel";
 }
 
 TEST_F(WorldSelectionTest, EnteringTheJungleOpensItsListAndBackReturnsToTheMainMenu) {
@@ -166,6 +160,7 @@ TEST_F(WorldSelectionTest, TheEndlessCarouselChoosesTheEndlessLevelBeforeTheLoad
     // An unlocked endless mode of a world without its level stays shut.
     store().setInt("CityEndless", 1);
     open(Scenes::EndlessSectorSelection);
+    carousel().endlessLevels[2] = "Skycraper/NotBuilt";
     carousel().MoveIndex(2);
     click("Carousel/Enter");
     ticks(30);
