@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -17,9 +19,10 @@ class BotSight;
 
 // How the bot keeps enemies off the teleporters when every passage counts against the mission.
 // It watches the gates drawn in the arena and the walkers' steps from frame to frame, picks the
-// gate an enemy will reach soonest, and stands between that gate and the enemy, facing it and
-// shooting. A walker already past the bot is shot in the back on its way. Close fights it leaves
-// to the walkers' plan (backing away and jumping still keep the character alive).
+// gate a walker will reach soonest (keeping to the gate it guards unless another's walker comes
+// clearly sooner) and meets that walker on its side of the gate: between the two or behind the
+// walker, near enough for the short guns, facing it and shooting; down off a shelf first. Close
+// fights it leaves to the walkers' plan (backing away and jumping keep the character alive).
 class BotGateSkill {
 public:
     // In a PortalTouch mission with a walker heading for a gate, sets this frame's run (-1, 0,
@@ -36,11 +39,14 @@ private:
     };
     // Gates are fixed: gathered again only when the arena changes.
     void findGates(const engine::SceneObject& map);
-    // The walker that reaches a gate first, from this frame's and the last frame's positions.
-    bool worstThreat(const BotSight& sight, Threat& out) const;
+    // The walker that reaches a gate first, from this frame's and the last frame's positions;
+    // the gate already guarded unless another's walker comes clearly sooner.
+    bool worstThreat(const BotSight& sight, Threat& out);
 
     const engine::SceneObject* gatesOf_ = nullptr;
     std::vector<engine::Vec3> gates_;
+    static constexpr std::size_t kNoGate = std::numeric_limits<std::size_t>::max();
+    std::size_t guarded_ = kNoGate; // the gate guarded last frame
     std::unordered_map<const engine::SceneObject*, float> lastX_; // each walker's x a frame ago
 };
 

@@ -13,8 +13,9 @@ namespace {
 using engine::input::Key;
 using hivebreak::ChallengeManager;
 
-// The gate guard alone at the keys, on the first gate mission's arena (a gate near each end of
-// the floor). No portal opens: the test places one worm on the floor and watches where it goes.
+// The gate guard alone at the keys, on the first gate mission's arena (a gate in each end of
+// the floor, columns 5 and 44). No portal opens: the test places one worm on the floor and
+// watches where it goes.
 class BotGateSkillTest : public hbtest::GameFixture {
 protected:
     void enter(const char* level) {
@@ -86,7 +87,7 @@ struct Start {
 class BotGateGuard : public BotGateSkillTest, public testing::WithParamInterface<Start> {};
 
 // Wherever the worm starts, and whichever gate it makes for, the guard shoots it first: from
-// behind it, from between it and the gate, or after running through the gate to meet it.
+// behind it, from between it and the gate, standing on a gate, or from across the arena.
 TEST_P(BotGateGuard, KeepsAWormOffTheGates) {
     enter("Space/01");
     player->transform().setPosition({floorAt(GetParam().characterCol).x, player->transform().position().y, 0.0f});
@@ -97,7 +98,8 @@ TEST_P(BotGateGuard, KeepsAWormOffTheGates) {
     EXPECT_FALSE(manager->isGameFailed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, BotGateGuard, testing::Values(Start{23, 34}, Start{23, 12}, Start{5, 14}, Start{44, 33}),
+INSTANTIATE_TEST_SUITE_P(Starts, BotGateGuard,
+                         testing::Values(Start{23, 34}, Start{23, 12}, Start{5, 14}, Start{44, 33}, Start{8, 30}),
                          [](const testing::TestParamInfo<Start>& info) {
                              return "Character" + std::to_string(info.param.characterCol) + "Worm" +
                                     std::to_string(info.param.wormCol);
