@@ -250,7 +250,9 @@ void PlayerBot::decide() {
         move = orb.at.x < me.x - 3.0f ? -1 : orb.at.x > me.x + 3.0f ? 1 : move;
         if (orb.at.y > me.y + 14.0f && std::abs(orb.at.x - me.x) < 40.0f) jump = true;
     }
-    if (move == 0 && !fire) {
+    // Every enemy through a teleporter counts: guard the gate most at risk.
+    const bool guarding = gates_.plan(sight_, *manager, me, facingRight, move, fire);
+    if (move == 0 && !fire && !guarding) {
         // Nothing to do: wander, so enemies on other levels come into line.
         if (wander_ <= 0) {
             wander_ = 20 + static_cast<int>(chance() * 40.0f);

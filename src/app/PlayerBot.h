@@ -4,6 +4,7 @@
 #include "app/BotBeetleSkill.h"
 #include "app/BotFlyerSkill.h"
 #include "app/BotForesight.h"
+#include "app/BotGateSkill.h"
 #include "app/BotMantisSkill.h"
 #include "app/BotQueenBeeSkill.h"
 #include "app/BotSporeBugSkill.h"
@@ -45,6 +46,7 @@ private:
     BotQueenBeeSkill queenBee_;
     BotSporeBugSkill sporeBug_;
     BotWormSkill worm_;
+    BotGateSkill gates_;
     int heldMask_ = 0;       // which of the bot's keys are down
     int jumpCooldown_ = 0;   // frames until the bot may jump again
     int startCooldown_ = 0;  // frames until it presses start again
