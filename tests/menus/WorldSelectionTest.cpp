@@ -66,6 +66,8 @@ protected:
 };
 
 TEST_F(WorldSelectionTest, EveryWorldSceneOpensWithoutErrorsWithAControlSelected) {
+    // The carousel enters a world only once its first mission is open.
+    for (const char* first : {"Desert/00", "Skycraper/00", "Space/00"}) store().setInt(first, 1);
     for (int scene : {Scenes::SectorSelection, Scenes::MayanSelection, Scenes::SkycraperSelection, Scenes::DesertSelection,
                       Scenes::SpaceSelection, Scenes::EndlessSectorSelection}) {
         SCOPED_TRACE(scene);
