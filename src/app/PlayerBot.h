@@ -4,6 +4,7 @@
 #include "app/BotBeetleSkill.h"
 #include "app/BotFlyerSkill.h"
 #include "app/BotForesight.h"
+#include "app/BotGuardSkill.h"
 #include "app/BotMantisSkill.h"
 #include "app/BotQueenBeeSkill.h"
 #include "app/BotSporeBugSkill.h"
@@ -40,6 +41,7 @@ private:
     BotSight sight_;
     BotForesight foresight_;
     BotFlyerSkill flyers_;
+    BotGuardSkill guard_;
     BotMantisSkill mantis_;
     BotBeetleSkill beetle_;
     BotQueenBeeSkill queenBee_;
