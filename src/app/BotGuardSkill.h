@@ -32,6 +32,7 @@ public:
     // After a plan: a walker is at the ally's side, so the character keeps its feet (and its
     // gun level with it) whatever the look ahead would dodge.
     bool holdGround() const { return holdGround_; }
+    // Where the ally stood at the last plan, px.
     engine::Vec3 allyAt() const { return allyAt_; }
 
     // Where to stand, in pixels along x, against a threat at `threatX` of an ally at `allyX`:
