@@ -13,12 +13,13 @@ engine::Tag tagNamed(std::string_view name) { return engine::Tags::table().find(
 
 BotSight::BotSight()
     : mapTag_(tagNamed(hivebreak::tags::Map)), playerTag_(tagNamed(hivebreak::tags::Player)),
-      enemyTag_(tagNamed(hivebreak::tags::Enemy)), enemyShotTag_(tagNamed(hivebreak::tags::EnemyAmmo)),
-      orbTag_(tagNamed(hivebreak::tags::Orb)) {}
+      buddyTag_(tagNamed(hivebreak::tags::Buddy)), enemyTag_(tagNamed(hivebreak::tags::Enemy)),
+      enemyShotTag_(tagNamed(hivebreak::tags::EnemyAmmo)), orbTag_(tagNamed(hivebreak::tags::Orb)) {}
 
 void BotSight::look(engine::Engine& engine) {
     map = nullptr;
     player = nullptr;
+    buddy = nullptr;
     enemies.clear();
     enemyShots.clear();
     orbs.clear();
@@ -30,6 +31,8 @@ void BotSight::look(engine::Engine& engine) {
             if (!map) map = &o;
         } else if (tag == playerTag_) {
             if (!player) player = &o;
+        } else if (tag == buddyTag_) {
+            if (!buddy) buddy = &o;
         } else if (tag == enemyTag_) {
             enemies.push_back(&o);
         } else if (tag == enemyShotTag_) {

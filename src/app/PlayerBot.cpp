@@ -64,8 +64,8 @@ Target nearestCapsule(const std::vector<engine::SceneObject*>& capsules, engine:
 
 PlayerBot::PlayerBot(std::uint64_t seed)
     : state_(seed * 0x9E3779B97F4A7C15ull + 1), ground_(engine::Layers::table().mask({"Ground"})),
-      foresight_(ground_), flyers_(ground_), mantis_(ground_, seed), beetle_(seed), queenBee_(seed), sporeBug_(seed),
-      worm_(ground_, seed) {
+      foresight_(ground_), flyers_(ground_), guard_(ground_), mantis_(ground_, seed), beetle_(seed), queenBee_(seed),
+      sporeBug_(seed), worm_(ground_, seed) {
     // The bot presses the shipped keys, whatever the player rebound.
     platform::GamepadInput::instance().setBindings(platform::InputBindings::defaults());
 }
@@ -277,6 +277,10 @@ void PlayerBot::decide() {
     }
     lastX_ = me.x;
 
+    // A guard mission: the ally comes before the kills and the pickups.
+    if (guard_.plan(sight_, *player, move, jump, fire) && guard_.allyAbove())
+        climbing(guard_.allyAt(), me, move, jump);
+
     // Never jump onto a slow walker close by: it is still there when we come down.
     for (engine::SceneObject* o : sight_.enemies) {
         const engine::Vec3 p = o->transform().position();
@@ -320,6 +324,8 @@ void PlayerBot::decide() {
 
     // The look ahead cannot tell how tall a mantis stands: no jump onto it.
     mantis_.vetoJump(sight_, *player, jump);
+    // Nor does it know the ally: a hop lets the walker at its side through.
+    if (guard_.holdGround()) jump = false;
 
     hold(kLeft, move < 0);
     hold(kRight, move > 0);

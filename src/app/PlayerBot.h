@@ -5,6 +5,7 @@
 #include "app/BotFlyerSkill.h"
 #include "app/BotForesight.h"
 #include "app/BotGateSkill.h"
+#include "app/BotGuardSkill.h"
 #include "app/BotMantisSkill.h"
 #include "app/BotQueenBeeSkill.h"
 #include "app/BotSporeBugSkill.h"
@@ -41,6 +42,7 @@ private:
     BotSight sight_;
     BotForesight foresight_;
     BotFlyerSkill flyers_;
+    BotGuardSkill guard_;
     BotMantisSkill mantis_;
     BotBeetleSkill beetle_;
     BotQueenBeeSkill queenBee_;
