@@ -14,6 +14,7 @@
 #include "menus/SwitchSectorScript.h"
 #include "mission/ChallengeManager.h"
 #include "platform/GamepadInput.h"
+#include "platform/Localizer.h"
 #include "platform/PreferenceStore.h"
 #include "progress/CheckLevelUnlock.h"
 #include "progress/UnlockArea.h"
@@ -121,6 +122,22 @@ TEST_F(WorldSelectionTest, AnUnlockedWorldWithoutMissionsIsComingSoonAndStaysShu
     click("Carousel/Enter");
     ticks(60);
     EXPECT_EQ(engine().activeScene().buildIndex(), Scenes::SectorSelection);
+}
+
+TEST_F(WorldSelectionTest, EveryWorldOpensOnItsListWithOnlyItsFirstMissionOpen) {
+    const std::pair<int, const char*> worlds[] = {
+        {Scenes::DesertSelection, "Desert"}, {Scenes::SkycraperSelection, "Skycraper"}, {Scenes::SpaceSelection, "Space"}};
+    for (const auto& [scene, world] : worlds) {
+        SCOPED_TRACE(world);
+        store().setInt(std::string(world) + "/00", 1);
+        open(scene);
+        EXPECT_EQ(find("Selection/Menu/Notice"), nullptr) << "the world has missions";
+        EXPECT_TRUE(buttonAt("Selection/Menu/Missions/Mission00").isInteractable());
+        EXPECT_FALSE(buttonAt("Selection/Menu/Missions/Mission01").isInteractable());
+        EXPECT_EQ(events().selected(), &at("Selection/Menu/Missions/Mission00"));
+        click("Selection/Menu/Missions/Mission00");
+        EXPECT_EQ(LevelSelectionScript::instance()->levelName, std::string(world) + "/00");
+    }
 }
 
 TEST_F(WorldSelectionTest, EnteringTheJungleOpensItsListAndBackReturnsToTheMainMenu) {
@@ -310,33 +327,50 @@ TEST_F(WorldSelectionTest, TouchAloneReachesAMission) {
     EXPECT_TRUE(waitForScene(Scenes::GameScene));
 }
 
-// Every mission button says what its level's manager will ask of the player.
+// Every mission button of every world says what its level's manager will ask of the player,
+// in words every language table has.
 TEST_F(WorldSelectionTest, EveryMissionButtonMatchesItsLevel) {
-    open(Scenes::MayanSelection);
-    int buttons = 0;
-    for (auto* unlock : engine().findComponents<hivebreak::CheckLevelUnlock>()) {
-        ++buttons;
-        SCOPED_TRACE(unlock->levelName);
-        auto level = prefab("Prefabs/Levels/" + unlock->levelName);
-        ASSERT_TRUE(level);
-        auto* manager = level->root().getComponent<hivebreak::ChallengeManager>();
-        auto* description = unlock->getComponent<hivebreak::LevelDescription>();
-        ASSERT_TRUE(manager && description);
-        EXPECT_EQ(description->mode, manager->selectedMode);
-        std::vector<std::string> expected;
-        using M = hivebreak::mission::LevelMode;
-        switch (manager->selectedMode) {
-        case M::EnemyKills: case M::AmmoLimit: expected = {std::to_string(manager->goalKills)}; break;
-        case M::TimeLimit: expected = {std::to_string(manager->goalKills), std::to_string(static_cast<int>(manager->goalTime))}; break;
-        case M::Survival: expected = {std::to_string(static_cast<int>(manager->goalTime))}; break;
-        default: break;
+    const std::pair<int, const char*> worlds[] = {{Scenes::MayanSelection, "Mayan"}, {Scenes::DesertSelection, "Desert"},
+                                                  {Scenes::SkycraperSelection, "Skycraper"}, {Scenes::SpaceSelection, "Space"}};
+    auto known = [](const std::string& key) { return platform::Localizer::instance().text(key) != key; };
+    for (const auto& [scene, world] : worlds) {
+        SCOPED_TRACE(world);
+        open(scene);
+        int buttons = 0;
+        for (auto* unlock : engine().findComponents<hivebreak::CheckLevelUnlock>()) {
+            ++buttons;
+            SCOPED_TRACE(unlock->levelName);
+            EXPECT_EQ(unlock->levelName.rfind(std::string(world) + "/", 0), 0u) << "a button of this world";
+            auto level = prefab("Prefabs/Levels/" + unlock->levelName);
+            ASSERT_TRUE(level);
+            auto* manager = level->root().getComponent<hivebreak::ChallengeManager>();
+            auto* description = unlock->getComponent<hivebreak::LevelDescription>();
+            ASSERT_TRUE(manager && description);
+            EXPECT_EQ(description->mode, manager->selectedMode);
+            EXPECT_TRUE(known(description->nameKey)) << description->nameKey;
+            if (manager->overrideMissionBrief) {
+                EXPECT_TRUE(description->overrideDescription) << "the brief the level writes itself";
+                EXPECT_EQ(description->descriptionKey, manager->MissionBrief);
+                EXPECT_TRUE(known(manager->MissionBrief)) << manager->MissionBrief;
+                continue;
+            }
+            const auto whole = [](float v) { return std::to_string(static_cast<int>(v)); };
+            std::vector<std::string> expected;
+            using M = hivebreak::mission::LevelMode;
+            switch (manager->selectedMode) {
+            case M::EnemyKills: case M::AmmoLimit: expected = {std::to_string(manager->goalKills)}; break;
+            case M::TimeLimit: expected = {std::to_string(manager->goalKills), whole(manager->goalTime)}; break;
+            case M::Survival: case M::BodyGuard: expected = {whole(manager->goalTime)}; break;
+            case M::PortalTouch: expected = {std::to_string(manager->portalTouches), whole(manager->goalTime)}; break;
+            default: break;
+            }
+            EXPECT_EQ(description->values, expected);
         }
-        EXPECT_EQ(description->values, expected);
+        int levels = 0; // every mission but the endless one, which has its own carousel
+        for (const auto& file : std::filesystem::directory_iterator(std::string(HB_SOURCE_ASSET_DIR "/Prefabs/Levels/") + world))
+            levels += file.path().stem() != "Endless" ? 1 : 0;
+        EXPECT_EQ(buttons, levels) << "one button per level of the world";
     }
-    int levels = 0; // every jungle mission but the endless one, which has its own carousel
-    for (const auto& file : std::filesystem::directory_iterator(HB_SOURCE_ASSET_DIR "/Prefabs/Levels/Mayan"))
-        levels += file.path().stem() != "Endless" ? 1 : 0;
-    EXPECT_EQ(buttons, levels) << "one button per jungle level";
 }
 
 // CheckLevelUnlock at creation, by what the store holds under the level.

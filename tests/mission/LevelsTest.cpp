@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -158,6 +161,33 @@ TEST_F(LevelsTest, EveryArenaLeavesRoomForTheInterface) {
         EXPECT_GE(map.portalPoints.size(), boss ? 1u : 3u) << name;
         EXPECT_GE(map.weaponSpawnPoints.size(), boss ? 1u : 3u) << name;
         EXPECT_GT(map.spawnPoint.y, 0.0f) << name;
+        clearScene();
+    }
+}
+
+// The whole campaign: every level has its own arena, every mission is named after its world
+// and place, and each world uses its own tiles and look.
+TEST_F(LevelsTest, EveryLevelHasItsOwnArenaNameAndWorld) {
+    const std::map<std::string, std::pair<std::string, std::string>> worlds{
+        {"Mayan", {"Jungle", "Sprites/Tiles/Jungle"}}, {"Desert", {"Desert", "Sprites/Tiles/Desert"}},
+        {"Skycraper", {"City", "Sprites/Tiles/Skycraper"}}, {"Space", {"Space", "Sprites/Tiles/Space"}}};
+    std::map<std::vector<std::string>, std::string> arenas;
+    std::set<std::string> names;
+    for (const std::string& name : allLevels()) {
+        ChallengeManager* m = open(name);
+        ASSERT_TRUE(m && m->map) << name;
+        const std::string world = name.substr(0, name.find('/'));
+        const std::string place = name.substr(name.find('/') + 1);
+        ASSERT_TRUE(worlds.count(world)) << name;
+        const auto& [word, tiles] = worlds.at(world);
+        EXPECT_EQ(m->map->tileSet.path(), tiles) << name;
+        if (std::isdigit(static_cast<unsigned char>(place[0]))) {
+            EXPECT_EQ(m->displayName, word + " " + std::to_string(std::stoi(place) + 1)) << name;
+        }
+        EXPECT_EQ(m->displayName.rfind(word, 0), 0u) << name;
+        EXPECT_TRUE(names.insert(m->displayName).second) << "two levels named " << m->displayName;
+        auto [at, fresh] = arenas.emplace(m->map->arena, name);
+        EXPECT_TRUE(fresh) << name << " has the arena of " << at->second;
         clearScene();
     }
 }

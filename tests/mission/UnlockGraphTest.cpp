@@ -82,6 +82,10 @@ TEST_F(UnlockGraphTest, FromAFreshInstallEveryBuiltWorldIsReachableAndNothingOpe
         EXPECT_TRUE(open.count(endless ? endlessKey(world) : name))
             << name << " cannot be reached from a fresh install";
     }
+    // Every item of the unlock table, and the scientist, is opened somewhere on the way.
+    for (const auto& [item, id] : engine::EnumTraits<hivebreak::Achievements::ID>::values)
+        EXPECT_TRUE(open.count(std::string(item))) << item << " is never unlocked";
+    EXPECT_TRUE(open.count("Scientist")) << "the scientist is never unlocked";
 }
 
 } // namespace
