@@ -18,7 +18,6 @@
 #include <nlohmann/json.hpp>
 
 #include "GameFixture.h"
-#include "engine/anim/AnimationController.h"
 #include "engine/render/SpriteSheet.h"
 
 namespace {
@@ -99,8 +98,8 @@ protected:
         return loaded.ok() ? loaded.value() : nullptr;
     }
 
-    // Sheets shown by the templates of `folder` tagged one of `tags`, with the sheets of their
-    // animation controllers.
+    // Sheets shown by the templates of `folder` tagged one of `tags` (their controllers play
+    // frames of the same sheets).
     std::set<std::string> sheetsOf(const std::string& folder, const std::set<std::string>& tags) {
         std::set<std::string> out;
         for (const auto& e : fs::recursive_directory_iterator(root() / folder)) {
