@@ -10,6 +10,7 @@ namespace hivebreak {
 void FloorProbeWalker::describe(engine::ClassBuilder<FloorProbeWalker>& c) {
     c.inherit<WalkerScript>();
     c.field("platformMask", &FloorProbeWalker::platformMask);
+    c.field("probeSize", &FloorProbeWalker::probeSize);
 }
 
 void FloorProbeWalker::onCreate() {
@@ -32,7 +33,10 @@ engine::Sequence FloorProbeWalker::FloorProbe() {
 void FloorProbeWalker::probe() {
     float w = sprite ? static_cast<float>(sprite->frameWidth()) : 0.0f;
     float h = sprite ? static_cast<float>(sprite->frameHeight()) : 0.0f;
-    if (!sprite) {
+    if (probeSize.x > 0.0f && probeSize.y > 0.0f) {
+        w = probeSize.x;
+        h = probeSize.y;
+    } else if (!sprite) {
         // No art to measure: the mover's box stands in for it.
         if (auto* box = getComponent<engine::physics::BoxCollider2D>()) {
             w = box->size.x;

@@ -1,6 +1,7 @@
 #pragma once
 #include "enemies/WalkerScript.h"
 #include "engine/AssetRef.h"
+#include "engine/Vec2.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/SpriteSheet.h"
 
@@ -10,6 +11,9 @@ namespace hivebreak {
 class FloorProbeWalker : public WalkerScript {
 public:
     engine::LayerMask platformMask{};
+    // Width and reach of the floor probe, world units; (0, 0): the sheet's frame size (the
+    // mover's box without a sheet). Set where the art is drawn larger than the body it walks on.
+    engine::Vec2 probeSize{};
     engine::physics::RaycastHit2D floorCheck;
     engine::AssetRef<engine::render::SpriteSheet> sprite;
 

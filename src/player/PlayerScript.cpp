@@ -178,6 +178,11 @@ void PlayerScript::onFixedStep() {
         airborne = true;
         playState("_Jump");
     }
+    // Past the top of a jump, or off a ledge: the falling pose until the landing, once the
+    // take-off pose has had its first frame (its event lifts the weapon).
+    if (airborne && !grounded && _velocity.y < 0.0f && _animator &&
+        !(_animator->isPlaying(CharacterName + "_Jump") && _animator->stateTime() <= 0.0f))
+        playState("_Fall");
 }
 
 void PlayerScript::PerformJump() {
@@ -188,7 +193,8 @@ void PlayerScript::PerformJump() {
                                                 transform().position());
     playSound(jumpSound);
     _velocity.y = std::sqrt(2.0f * jumpHeight * -gravity);
-    playState("_Jump");
+    // Out of the fall, a jump in the air rises again without a second lift of the weapon.
+    playState(_animator && _animator->isPlaying(CharacterName + "_Fall") ? "_Rise" : "_Jump");
     ++jumpsLeft;
 }
 

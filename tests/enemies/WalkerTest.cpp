@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "EnemyArena.h"
+#include "enemies/FloorProbeWalker.h"
 #include "enemies/RedWormScript.h"
 #include "enemies/ScorpionScript.h"
 #include "enemies/SpiderScript.h"
@@ -81,6 +82,22 @@ TEST_F(WalkerTest, AWormLeapsOffThePlatformEdgeAndARedWormTurnsBack) {
     EXPECT_EQ(script(red).direction, 1.0f);
     EXPECT_NEAR(y(red), kPlatformTop + 3.5f, 1.0f) << "still on the platform";
     EXPECT_LT(x(red), kPlatformRight);
+}
+
+// The worms' art is drawn larger than the body they walk on; the floor probe still starts at the
+// body's front edge (8 px ahead), so they leap and turn where they always did.
+TEST_F(WalkerTest, TheWormsProbeTheFloorFromTheirBodysFrontEdgeNotTheArts) {
+    for (const char* path : {"Prefabs/Enemies/Worm", "Prefabs/Enemies/RedWorm"}) {
+        SCOPED_TRACE(path);
+        engine::SceneObject& inside = walker(path, {kPlatformRight - 8.5f, kPlatformTop + 5}, -1.0f);
+        engine::SceneObject& over = walker(path, {kPlatformRight - 7.5f, kPlatformTop + 5}, -1.0f);
+        for (engine::SceneObject* w : {&inside, &over}) script(*w).runSpeed = 0.0f; // stand still
+        ticks(2);
+        EXPECT_TRUE(inside.getComponent<hivebreak::FloorProbeWalker>()->floorCheck) << "front edge half a pixel in";
+        EXPECT_FALSE(over.getComponent<hivebreak::FloorProbeWalker>()->floorCheck) << "front edge half a pixel out";
+        inside.setActive(false);
+        over.setActive(false);
+    }
 }
 
 TEST_F(WalkerTest, AScorpionChargesOnlyAtAPlayerInFront) {

@@ -72,11 +72,24 @@ TEST_F(PlayerArena, JumpPeaksAtJumpHeightAndOnlyOnceBeforeLanding) {
     ASSERT_TRUE(character());
     ASSERT_TRUE(mover->isGrounded());
     const float ground = pos().y;
+    auto* animator = player->getComponent<engine::anim::Animator>();
+    ASSERT_TRUE(animator);
+    const std::string name = script->CharacterName;
     script->DoJump();
-    float peak = ground;
+    float peak = ground, last = ground;
+    bool fell = false;
     for (int i = 0; i < 20; ++i) {
         tick();
         peak = std::fmax(peak, pos().y);
+        // The pose follows the way the body moves: rising, then falling to the floor.
+        if (script->airborne && pos().y > last) {
+            EXPECT_EQ(animator->currentState(), name + "_Jump") << "step " << i;
+        }
+        if (script->airborne && pos().y < last) {
+            EXPECT_EQ(animator->currentState(), name + "_Fall") << "step " << i;
+            fell = true;
+        }
+        last = pos().y;
         if (i == 5) script->DoJump(); // in the air: no second jump with maxJumps 1
         if (i == 8) {
             EXPECT_EQ(script->jumpsLeft, 1);
@@ -89,6 +102,8 @@ TEST_F(PlayerArena, JumpPeaksAtJumpHeightAndOnlyOnceBeforeLanding) {
     EXPECT_TRUE(mover->isGrounded());
     EXPECT_FALSE(script->airborne);
     EXPECT_EQ(script->jumpsLeft, 0);
+    EXPECT_TRUE(fell);
+    EXPECT_EQ(animator->currentState(), name + "_Idle") << "standing again after the landing";
 }
 
 TEST_F(PlayerArena, TheDoubleJumperJumpsAgainInTheAir) {

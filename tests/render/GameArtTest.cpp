@@ -49,8 +49,8 @@ bool hasEvent(const engine::anim::AnimationState& s, const std::string& method) 
     return false;
 }
 
-// The character script plays "<Name>_Idle/_Run/_Jump" and the held weapon follows the run's
-// WeaponUp/WeaponDown calls; every character sheet keeps the one frame size the weapon is placed by.
+// The character script plays "<Name>_Idle/_Run/_Jump/_Fall/_Rise" and the held weapon follows the
+// run's WeaponUp/WeaponDown calls (lifted once at the take-off); every character sheet keeps the one frame size the weapon is placed by.
 TEST_F(GameArt, CharactersHaveTheirStatesAndTheRunBobsTheWeapon) {
     for (const std::string name : {"Lillith", "Commando", "Robot", "Alien", "Colonel", "Scientist", "Buddy"}) {
         SCOPED_TRACE(name);
@@ -64,12 +64,18 @@ TEST_F(GameArt, CharactersHaveTheirStatesAndTheRunBobsTheWeapon) {
         const auto* idle = c.state(name + "_Idle");
         const auto* run = c.state(name + "_Run");
         const auto* jump = c.state(name + "_Jump");
-        ASSERT_TRUE(idle && run && jump);
+        const auto* fall = c.state(name + "_Fall");
+        const auto* rise = c.state(name + "_Rise");
+        ASSERT_TRUE(idle && run && jump && fall && rise);
         EXPECT_GE(idle->frames.size(), 2u);
         EXPECT_LE(idle->frames.size(), 4u);
         EXPECT_EQ(run->frames.size(), 6u);
         EXPECT_TRUE(run->loop);
-        EXPECT_FALSE(jump->loop) << "the last jump frame holds until landing";
+        EXPECT_FALSE(jump->loop) << "the rising frame holds until the top of the jump";
+        EXPECT_FALSE(fall->frames.empty());
+        // The take-off lifts the weapon once; a lift in the air would move a weapon picked up there.
+        EXPECT_TRUE(hasEvent(*jump, "WeaponUp"));
+        EXPECT_TRUE(fall->events.empty() && rise->events.empty());
         EXPECT_TRUE(hasEvent(*run, "WeaponUp") && hasEvent(*run, "WeaponDown"));
         for (const auto& e : run->events) EXPECT_LT(e.time, run->length) << e.method << " would never fire";
     }
