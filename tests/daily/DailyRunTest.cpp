@@ -81,8 +81,8 @@ TEST_F(DailyRunTest, TheDaysFirstRunCountsAndASecondDoesNot) {
     ASSERT_TRUE(engine().scenes().loadSceneNow(Scenes::EndlessSectorSelection).ok());
     ticks(2);
     const std::string shown = at("Carousel/DailyWeek").getComponent<engine::ui::Text>()->text;
-    EXPECT_NE(shown.find("Today's daily run: 7 kills"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("Last 7 days: 7 - - - - - -"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Today: 7 kills"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("7 days: 7 - - - - - -"), std::string::npos) << shown;
 }
 
 // Everyone's run of the day on a world starts from the same random state, wherever the game's
