@@ -6,13 +6,17 @@
 #include "daily/DailySeed.h"
 #include "flow/LevelSelectionScript.h"
 #include "mission/ChallengeManager.h"
+#include "platform/Localizer.h"
 #include "platform/PreferenceStore.h"
 
 namespace hivebreak::daily {
 
 HB_COMPONENT(DailyResult);
 
-void DailyResult::describe(engine::ClassBuilder<DailyResult>&) {}
+void DailyResult::describe(engine::ClassBuilder<DailyResult>& c) {
+    c.field("label", &DailyResult::label).field("countedKey", &DailyResult::countedKey);
+    c.field("notCountedKey", &DailyResult::notCountedKey);
+}
 
 void DailyResult::onFrame() {
     if (finished_) return;
@@ -28,6 +32,10 @@ void DailyResult::onFrame() {
         if (!m->isGamePlaying) return;
         begun_ = true;
         counts_ = board.begin(world, chooser->dailyDate);
+        if (engine::ui::Text* t = label.get()) {
+            t->text = platform::Localizer::instance().text(counts_ ? countedKey : notCountedKey);
+            t->object().setActive(true);
+        }
     }
     if (!m->isRunOver()) return;
     finished_ = true;

@@ -51,6 +51,11 @@ protected:
         ChallengeManager* m = ChallengeManager::find();
         return m && m->isGamePlaying ? m : nullptr;
     }
+    // The HUD's daily label, empty while switched off.
+    std::string label() {
+        engine::SceneObject& o = at("Interface/HUD/DailyLabel");
+        return o.activeSelf() ? o.getComponent<engine::ui::Text>()->text : std::string();
+    }
     // The character falls: the endless run is over and its result comes in.
     void endRun(ChallengeManager& m) {
         m.setFailedLevelByKill();
@@ -67,6 +72,7 @@ TEST_F(DailyRunTest, TheDaysFirstRunCountsAndASecondDoesNot) {
     DailyBoard board(store());
     ASSERT_TRUE(board.day("Mayan", today)) << "the attempt is spent as the run starts";
     EXPECT_FALSE(board.day("Mayan", today)->finished());
+    EXPECT_EQ(label(), "Daily run");
     m->totalKills = 7;
     endRun(*m);
     ASSERT_TRUE(board.day("Mayan", today)->finished());
@@ -74,6 +80,7 @@ TEST_F(DailyRunTest, TheDaysFirstRunCountsAndASecondDoesNot) {
 
     m = startDaily();
     ASSERT_NE(m, nullptr);
+    EXPECT_EQ(label(), "Daily run: not counted");
     m->totalKills = 40;
     endRun(*m);
     EXPECT_EQ(board.day("Mayan", today)->kills, 7) << "one attempt a day counts";
