@@ -50,6 +50,7 @@ std::string usageText() {
            "  --export-sprites DIR  write every sprite sheet to PNG files in DIR, then exit\n"
            "  --export-audio DIR    write every sound and music track to WAV files in DIR, then exit\n"
            "  --level NAME       start this mission at once (for example Mayan/00)\n"
+           "  --practice         with --level: play it as practice (no deployment, statistics or unlocks)\n"
            "  --scene N          open scene N of the scene table first instead of scene 0 (to look at it)\n"
            "  --character NAME   play as Lillith, Commando, Robot, Alien, Colonel or Scientist\n"
            "  --input-script FILE  feed scripted input frame by frame (see docs/command-line.md)\n"
@@ -177,6 +178,8 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             o.recordInput = std::filesystem::path(*v);
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--practice") {
+            o.practice = true;
         } else {
             return UsageError{"unknown option " + engine::quote(a)};
         }
@@ -190,6 +193,7 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
     if (o.screenshot && o.frames == 0) return UsageError{"--screenshot needs a frame drawn: not with --frames 0"};
     if (o.bot && o.inputScript) return UsageError{"--bot and --input-script cannot both be given"};
     if (o.scene && o.level) return UsageError{"--scene and --level cannot both be given"};
+    if (o.practice && !o.level) return UsageError{"--practice needs --level (the mission to practise)"};
     return o;
 }
 

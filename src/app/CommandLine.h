@@ -43,6 +43,8 @@ struct Options {
     std::optional<std::filesystem::path> exportAudio;
     // Start this mission at once ("Mayan/00"), skipping the menus.
     std::optional<std::string> level;
+    // With `level`: play it as practice (nothing spent, counted or unlocked; the timer shows).
+    bool practice = false;
     // Open this scene of the table first, not scene 0 (tools/screens looks at every scene).
     std::optional<int> scene;
     // Play as this character ("Lillith", "Commando", ...); stored as the chosen character.

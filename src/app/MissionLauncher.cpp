@@ -47,7 +47,7 @@ engine::Status<std::string> MissionLauncher::check(const std::string& level) {
     return {};
 }
 
-engine::Status<std::string> MissionLauncher::start(const std::string& level) {
+engine::Status<std::string> MissionLauncher::start(const std::string& level, bool practice) {
     using hivebreak::LevelSelectionScript;
     // Checked before the scene changes: a level that does not load never opens an empty arena.
     if (auto checked = check(level); !checked) return checked;
@@ -61,6 +61,9 @@ engine::Status<std::string> MissionLauncher::start(const std::string& level) {
             return "cannot start the mission " + engine::quote(level) +
                    ": Prefabs/Mission/LevelChooser has no LevelSelectionScript";
     }
+    // Set before the load, which may build the mission scene at once.
+    chooser->practice = practice;
+    chooser->dailyDate.clear();
     chooser->setLevelWithoutDescription(level);
     return {};
 }

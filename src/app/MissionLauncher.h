@@ -25,9 +25,10 @@ public:
     // An error, as one line naming the level and the loader's reason, when the level does not
     // load (loading it now, so the mission scene later builds it from the cache).
     static engine::Status<std::string> check(const std::string& level);
-    // `check`, then the level chooser carries the level into the mission scene. An error when
-    // the level does not load or the chooser cannot be made; nothing has changed then.
-    static engine::Status<std::string> start(const std::string& level);
+    // `check`, then the level chooser carries the level into the mission scene (as practice
+    // when `practice`). An error when the level does not load or the chooser cannot be made;
+    // nothing has changed then.
+    static engine::Status<std::string> start(const std::string& level, bool practice = false);
 
 private:
     engine::Sequence Launch();

@@ -41,6 +41,7 @@ void LevelSelectionScript::describe(engine::ClassBuilder<LevelSelectionScript>& 
         .method("setLevelWithoutDescription", &LevelSelectionScript::setLevelWithoutDescription)
         .method("CancelLevelSelection", &LevelSelectionScript::CancelLevelSelection)
         .method("LoadSelectedLevel", &LevelSelectionScript::LoadSelectedLevel)
+        .method("LoadSelectedPractice", &LevelSelectionScript::LoadSelectedPractice)
         .method("loadScene", &LevelSelectionScript::loadScene);
 }
 
@@ -135,9 +136,16 @@ void LevelSelectionScript::CancelLevelSelection() {
     startSequence(delayed(kPanelDelay, &LevelSelectionScript::LevelPanelDelayed));
 }
 
-void LevelSelectionScript::LoadSelectedLevel() {
+void LevelSelectionScript::LoadSelectedLevel() { startChosen(false); }
+
+void LevelSelectionScript::LoadSelectedPractice() { startChosen(true); }
+
+void LevelSelectionScript::startChosen(bool asPractice) {
     // A second press while the mission loads changes nothing.
     if (asyncOperation && !asyncOperation->isDone()) return;
+    // Set before the load: without an overlay the mission scene is built at once.
+    practice = asPractice;
+    dailyDate.clear();
     stopAllSequences();
     play(briefPanel.get(), "MainBriefOut");
     loadScene(Scenes::GameScene);

@@ -27,6 +27,8 @@ public:
     std::string activeDescription;  // the brief of the mission chosen last
     std::string activeTitle;        // its name ("Jungle 2") and rule ("Time limit"), shown above it
     std::string activeRule;
+    bool practice = false;          // the chosen level is played as practice (the brief's "Practice")
+    std::string dailyDate;          // a daily run's UTC date ("2026-12-25"); empty for any other run
     std::string levelNotLoaded;     // a level that did not load, for the menu to tell the player; cleared once told
     engine::ComponentRef<engine::ui::Text> missionBrief; // the list's "BriefMessage" text
     engine::ComponentRef<engine::ui::Text> missionTitle; // its "BriefTitle" and "BriefRule" texts
@@ -41,7 +43,7 @@ public:
     // Chooses mission `name` and shows its brief: the brief panel comes in half a second
     // after the list starts to slide out, already showing activeDescription.
     void setLevel(const std::string& name);
-    // levelName = name, then load the mission scene.
+    // levelName = name, then load the mission scene (practice and the daily date stay as set).
     void setLevelWithoutDescription(const std::string& name);
     // Load the mission scene again with the same level.
     void setSameLevel();
@@ -49,6 +51,9 @@ public:
     void CancelLevelSelection();
     // The brief's accept: the brief leaves and the mission scene loads with levelName.
     void LoadSelectedLevel();
+    // The brief's practice: as LoadSelectedLevel, but the mission is played as practice (and
+    // its retries too, until another mission is chosen).
+    void LoadSelectedPractice();
     // Loads `scene` in the background behind the loading overlay (at once without one); a
     // scene the table does not hold is logged and nothing changes.
     void loadScene(int scene);
@@ -74,6 +79,8 @@ private:
     // Steps 2-5 of the re-binding: finds the mission list's panels and texts.
     void bindToScene(engine::Scene& scene);
     void play(engine::SceneObject* panel, const std::string& state);
+    // The brief's accept, as practice or not.
+    void startChosen(bool asPractice);
     // The list takes the pad and keyboard only while it is shown.
     void setListInteractable(bool on);
     void select(engine::SceneObject* control);

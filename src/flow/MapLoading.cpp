@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "daily/DailySeed.h"
 #include "engine/AssetPath.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/Template.h"
 #include "flow/LevelSelectionScript.h"
 #include "flow/Scenes.h"
+#include "mission/ChallengeManager.h"
 #include "mission/Tags.h"
 
 namespace hivebreak {
@@ -63,10 +65,14 @@ void MapLoading::onCreate() {
         chooser->loadScene(Scenes::MainMenu);
         return;
     }
+    // A daily run is the same for every player: its randomness starts from the day and world.
+    if (!chooser->dailyDate.empty())
+        engine.random().seed(daily::DailySeed::seed(chooser->dailyDate, daily::DailySeed::worldOf(chooser->levelName)));
     engine::SceneObject& copy = engine.instantiate(*loaded.value());
     std::string name = copy.name();
     for (auto at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)")) name.erase(at, 7);
     copy.setName(name);
+    if (auto* manager = copy.getComponent<ChallengeManager>()) manager->isPractice = chooser->practice;
     level = &copy;
 }
 

@@ -8,7 +8,7 @@ namespace hivebreak {
 HB_COMPONENT(LevelSelectionUIHelper);
 
 void LevelSelectionUIHelper::describe(engine::ClassBuilder<LevelSelectionUIHelper>& c) {
-    c.field("isAccept", &LevelSelectionUIHelper::isAccept);
+    c.field("isAccept", &LevelSelectionUIHelper::isAccept).field("isPractice", &LevelSelectionUIHelper::isPractice);
     c.method("respond", &LevelSelectionUIHelper::respond);
 }
 
@@ -20,7 +20,8 @@ void LevelSelectionUIHelper::onCreate() {
 void LevelSelectionUIHelper::respond() {
     LevelSelectionScript* chooser = LevelSelectionScript::instance();
     if (!chooser) return;
-    if (isAccept) chooser->LoadSelectedLevel();
+    if (isAccept && isPractice) chooser->LoadSelectedPractice();
+    else if (isAccept) chooser->LoadSelectedLevel();
     else chooser->CancelLevelSelection();
 }
 

@@ -142,7 +142,11 @@ void SwitchSectorScript::goBackToScene() {
     if (!isUnlocked(index) || !hasMissions(index)) return;
     if (isEndlessSelection) {
         const std::string* level = at(endlessLevels, index);
-        if (LevelSelectionScript* chooser = LevelSelectionScript::instance(); chooser && level) chooser->levelName = *level;
+        if (LevelSelectionScript* chooser = LevelSelectionScript::instance(); chooser && level) {
+            chooser->levelName = *level;
+            chooser->practice = false;
+            chooser->dailyDate.clear();
+        }
     }
     auto op = Scenes::loadAsync(targetScene);
     if (!op) return;

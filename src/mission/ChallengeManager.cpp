@@ -219,6 +219,7 @@ engine::Sequence ChallengeManager::takeScreenshots() {
 void ChallengeManager::onFrame() {
     if (!isGamePlaying) return;
     const float dt = engine::Engine::instance().time().deltaTime();
+    if (!decided_ && dt > 0.0f) ++playedFrames_;
     if (engine::SceneObject* player = engine::Engine::instance().findWithTag(tags::Player))
         lastPlayerPosition = player->transform().position();
 
@@ -307,6 +308,7 @@ void ChallengeManager::setFailedLevelByKill() {
 
 void ChallengeManager::setFinishedState(ChallengeResult r) {
     result = r;
+    decided_ = true;
     const bool mobile = RunningPlatform::isMobile();
     ShareSheet* sheet = share.get();
     if (isEndless()) {
@@ -314,7 +316,7 @@ void ChallengeManager::setFinishedState(ChallengeResult r) {
             sheet->text = "I just defeated " + std::to_string(runKills()) + (runKills() == 1 ? " enemy in " : " enemies in ") +
                           convertToTime(runTime()) + " in Endless Mode. Try to beat me! " +
                           std::string(RunningPlatform::storeLink());
-    } else {
+    } else if (!isPractice) {
         unlockNextLevel(r);
         if (mobile && sheet)
             sheet->text = "I just " + std::string(name(r)) + " " + displayName + ". Can you get this far? " +
@@ -381,9 +383,10 @@ void ChallengeManager::startFinishedState() {
     if (isGamePlaying) {
         if (engine::SceneObject* player = engine.findWithTag(tags::Player)) {
             if (auto* script = player->getComponent<PlayerScript>()) script->SetFinishedState();
-            AnalyticsUtil::registerLevelFinished(displayName, platform::PreferenceStore::instance().getString("Character"),
-                                                 std::string(name(result)), std::string(name(selectedMode)), remainingTime,
-                                                 totalKills);
+            if (!isPractice)
+                AnalyticsUtil::registerLevelFinished(displayName, platform::PreferenceStore::instance().getString("Character"),
+                                                     std::string(name(result)), std::string(name(selectedMode)),
+                                                     remainingTime, totalKills);
             playEndMessage();
             endTheMission(3.0f);
         } else {
@@ -393,7 +396,7 @@ void ChallengeManager::startFinishedState() {
     if (!isGamePlaying) {
         if (engine::SceneObject* player = engine.findWithTag(tags::Player)) {
             if (auto* script = player->getComponent<PlayerScript>()) script->SetFinishedState();
-            if (isFinalLevel && result == ChallengeResult::cleared) {
+            if (leadsToEnding()) {
                 startEnding();
             } else {
                 playEndMessage();
@@ -407,7 +410,7 @@ void ChallengeManager::startFinishedState() {
 void ChallengeManager::endTheMission(float panelDelay) {
     isGamePlaying = false;
     isGameDone = true;
-    if (isFinalLevel && result == ChallengeResult::cleared) startEnding();
+    if (leadsToEnding()) startEnding();
     else if (EndScreen* p = panel.get()) p->showPanel(panelDelay);
 }
 
@@ -426,8 +429,10 @@ void ChallengeManager::playEndMessage() {
         animator->play("EndMessageVictorySlideIn");
 }
 
+bool ChallengeManager::leadsToEnding() const { return isFinalLevel && result == ChallengeResult::cleared && !isPractice; }
+
 void ChallengeManager::setStats() {
-    if (statsSaved) return;
+    if (statsSaved || isPractice) return;
     if (result == ChallengeResult::played) {
         StatsUtil::addUsedDeployment();
         StatsUtil::addDeath();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +120,9 @@ public:
     float waitForScreenshot = 5.0f;                // seconds between the two pictures for sharing
     bool statsSaved = false;
     bool alreadyCalled = false;
+    // A practice run (chosen from the brief): no deployment spent, no statistics, no unlocks,
+    // no game-service or analytics calls, and a cleared final mission does not play the ending.
+    bool isPractice = false;
 
     engine::ComponentRef<EndScreen> panel; // the end panel that registered itself
 
@@ -133,6 +137,11 @@ public:
     float runTime() const { return runOver_ ? endTime_ : remainingTime; }
     int runKills() const { return runOver_ ? endKills_ : totalKills; }
     bool isRunOver() const { return runOver_; }
+    // The mission's result is decided (won or lost); stays so.
+    bool isDecided() const { return decided_; }
+    // Frames in which the mission's clock ran (playing, not paused), up to and including the
+    // frame that decided it: the practice timer's count.
+    std::int64_t playedFrames() const { return playedFrames_; }
 
     // What the mode means to the rest of the mission; a new mode answers these here and
     // nowhere else.
@@ -184,6 +193,8 @@ public:
     void RecordingStoppedDelegate();
     // A diagnostic of the iOS game services.
     void TestAchievementsAndLeaderboards();
+    // A cleared final mission that leads on to the ending (never in practice).
+    bool leadsToEnding() const;
     // "mm:ss"; "00:00" for negative or undefined times.
     static std::string convertToTime(float t);
 
@@ -207,6 +218,8 @@ private:
     engine::Vec3 lastPlayerPosition;
     bool fadeStarted_ = false;
     bool runOver_ = false;
+    bool decided_ = false;
+    std::int64_t playedFrames_ = 0;
     float endTime_ = 0.0f;
     int endKills_ = 0;
 };

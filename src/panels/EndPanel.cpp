@@ -70,7 +70,7 @@ void EndPanel::findParts() {
 
 bool EndPanel::leadsToCredits() const {
     const ChallengeManager* m = manager.get();
-    return m && m->isFinalLevel && m->result == ChallengeManager::ChallengeResult::cleared;
+    return m && m->leadsToEnding();
 }
 
 void EndPanel::showPanel(float delay) { startSequence(showPanelSequence(delay)); }

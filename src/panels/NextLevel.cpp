@@ -31,7 +31,8 @@ void NextLevel::onFrame() {
     const ChallengeManager* m = manager.get();
     if (!m) return;
     const bool failed = m->isGameDone && m->result == ChallengeManager::ChallengeResult::played;
-    if (failed || m->isEndless()) leaveRow();
+    // Practice opens nothing, so it leads on to nothing either.
+    if (failed || m->isEndless() || m->isPractice) leaveRow();
 }
 
 // The button goes and the others close up, whichever reason takes it away.

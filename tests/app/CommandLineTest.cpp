@@ -16,6 +16,10 @@ TEST(CommandLineTest, MissionOptionsAreReadAndBadOnesRefusedWithAReason) {
     auto ok = app::parseCommandLine({"--level", "Mayan/02", "--character", "Commando", "--report", "r.json", "--bot"});
     ASSERT_TRUE(ok.ok());
     EXPECT_EQ(ok.value().level, "Mayan/02");
+    EXPECT_FALSE(ok.value().practice);
+    auto practice = app::parseCommandLine({"--level", "Mayan/Kabuto", "--practice"});
+    ASSERT_TRUE(practice.ok());
+    EXPECT_TRUE(practice.value().practice);
     EXPECT_EQ(ok.value().character, "Commando");
     EXPECT_EQ(ok.value().report, std::filesystem::path("r.json"));
     EXPECT_TRUE(ok.value().bot);
@@ -35,6 +39,7 @@ TEST(CommandLineTest, MissionOptionsAreReadAndBadOnesRefusedWithAReason) {
         {{"--input-script"}, "needs a file"},
         {{"--bot", "--input-script", "s.txt"}, "cannot both"},
         {{"--no-render", "--bot"}, "needs --headless"},
+        {{"--practice"}, "needs --level"},
         {{"--headless", "--no-render", "--screenshot", "s.png"}, "not with --no-render"},
         {{"--headless", "--frames", "0", "--screenshot", "s.png"}, "not with --frames 0"},
         // Outside text is quoted escaped: the message stays one line without terminal escapes.

@@ -24,6 +24,7 @@ constexpr Rank kRanks[] = {
     {"mission/MissionTypes.h", 2}, // the mission's enumerations and records
     {"mission/Tags.h", 2},         // the game's tag names
     {"audio/AudioManager.h", 2},   // the one sound player, which effects play through
+    {"daily/DailySeed.h", 3},      // the daily run's seed, which the level loader uses
     {"engine/", 0},
     {"platform/", 1},
     {"effects/", 2},
@@ -40,6 +41,8 @@ constexpr Rank kRanks[] = {
     {"hud/", 4},
     {"panels/", 4},
     {"menus/", 4},
+    {"practice/", 4},
+    {"daily/", 4},
     {"app/", 5},
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "flow/LevelSelectionScript.h"
 #include "flow/Scenes.h"
+#include "hud/LocalizedText.h"
 #include "menus/LevelDescription.h"
 #include "menus/SwitchSectorScript.h"
 #include "mission/ChallengeManager.h"
@@ -236,6 +237,42 @@ TEST_F(WorldSelectionTest, AMissionButtonBringsInItsBriefAndAcceptStartsTheMissi
     auto* manager = hivebreak::ChallengeManager::find();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->displayName, "Jungle 2");
+}
+
+// Every world's brief has Practice between Start and Back; it plays the chosen mission as
+// practice, the boss too, and Start afterwards plays for real again.
+TEST_F(WorldSelectionTest, PracticeSitsBetweenStartAndBackAndPlaysTheMissionAsPractice) {
+    for (int scene : {Scenes::MayanSelection, Scenes::DesertSelection, Scenes::SkycraperSelection, Scenes::SpaceSelection}) {
+        SCOPED_TRACE(scene);
+        open(scene);
+        auto& practice = buttonAt("Selection/BriefPanel/Buttons/Practice");
+        EXPECT_EQ(practice.selectOnLeft.get(), &at("Selection/BriefPanel/Buttons/Start"));
+        EXPECT_EQ(practice.selectOnRight.get(), &at("Selection/BriefPanel/Buttons/Cancel"));
+        EXPECT_EQ(buttonAt("Selection/BriefPanel/Buttons/Start").selectOnRight.get(), &practice.object());
+        EXPECT_EQ(buttonAt("Selection/BriefPanel/Buttons/Cancel").selectOnLeft.get(), &practice.object());
+        EXPECT_EQ(at("Selection/BriefPanel/Buttons/Practice/Label").getComponent<hivebreak::LocalizedText>()->key, "Mission.Practice");
+    }
+    store().setInt("Mayan/Kabuto", 1);
+    open(Scenes::MayanSelection);
+    click("Selection/Menu/Missions3/MissionKabuto");
+    seconds(0.7f);
+    click("Selection/BriefPanel/Buttons/Practice");
+    ASSERT_TRUE(waitForScene(Scenes::GameScene));
+    EXPECT_EQ(LevelSelectionScript::instance()->levelName, "Mayan/Kabuto");
+    seconds(1.0f);
+    auto* manager = hivebreak::ChallengeManager::find();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->isPractice);
+
+    open(Scenes::MayanSelection);
+    click("Selection/Menu/Missions/Mission00");
+    seconds(0.7f);
+    click("Selection/BriefPanel/Buttons/Start");
+    ASSERT_TRUE(waitForScene(Scenes::GameScene));
+    seconds(1.0f);
+    manager = hivebreak::ChallengeManager::find();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(manager->isPractice);
 }
 
 // The keyboard alone: Enter on the first mission, Enter on Start.

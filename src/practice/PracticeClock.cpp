@@ -1,0 +1,56 @@
+#include "practice/PracticeClock.h"
+
+#include "engine/Engine.h"
+#include "flow/LevelSelectionScript.h"
+#include "mission/ChallengeManager.h"
+#include "platform/Localizer.h"
+#include "platform/PreferenceStore.h"
+#include "practice/PracticeRecord.h"
+#include "practice/PracticeTime.h"
+
+namespace hivebreak::practice {
+
+HB_COMPONENT(PracticeClock);
+
+void PracticeClock::describe(engine::ClassBuilder<PracticeClock>& c) {
+    c.field("timerText", &PracticeClock::timerText).field("bestText", &PracticeClock::bestText);
+    c.field("bestKey", &PracticeClock::bestKey).field("newBestKey", &PracticeClock::newBestKey);
+}
+
+std::string PracticeClock::currentLevel() {
+    const LevelSelectionScript* chooser = LevelSelectionScript::instance();
+    return chooser ? chooser->levelName : std::string();
+}
+
+void PracticeClock::show(engine::ComponentRef<engine::ui::Text>& text, bool on) {
+    if (engine::ui::Text* t = text.get(); t && t->object().activeSelf() != on) t->object().setActive(on);
+}
+
+void PracticeClock::onLateFrame() {
+    if (!manager_) manager_ = ChallengeManager::find();
+    const ChallengeManager* m = manager_.get();
+    if (!m || !m->isPractice) return;
+    show(timerText, true);
+    // The frame's own length, not the scaled one: the count is of fixed frames.
+    const int rate = framesPerSecond(engine::Engine::instance().time().unscaledDeltaTime());
+    elapsed_ = hundredths(m->playedFrames(), rate);
+    if (engine::ui::Text* t = timerText.get()) t->text = formatHundredths(elapsed_);
+    if (!m->isDecided() || recorded_) return;
+    recorded_ = true;
+    bool isNew = false;
+    if (m->result == ChallengeManager::ChallengeResult::cleared)
+        isNew = PracticeRecord::offer(platform::PreferenceStore::instance(), currentLevel(), static_cast<int>(elapsed_));
+    writeBest(isNew);
+}
+
+void PracticeClock::writeBest(bool isNew) {
+    auto best = PracticeRecord::best(platform::PreferenceStore::instance(), currentLevel());
+    engine::ui::Text* t = bestText.get();
+    if (!t || !best) return;
+    std::string line = platform::Localizer::instance().text(isNew ? newBestKey : bestKey);
+    if (auto at = line.find("{x}"); at != std::string::npos) line.replace(at, 3, formatHundredths(*best));
+    t->text = line;
+    show(bestText, true);
+}
+
+} // namespace hivebreak::practice
