@@ -41,6 +41,7 @@ constexpr Rank kRanks[] = {
     {"panels/", 4},
     {"menus/", 4},
     {"app/", 5},
+    {"replay/", 5},
 };
 
 std::optional<int> rankOf(std::string_view path) {
