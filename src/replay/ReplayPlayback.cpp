@@ -24,7 +24,8 @@ std::string hex(std::uint64_t v) {
 
 } // namespace
 
-ReplayPlayback::ReplayPlayback(const ReplayFile& replay) : replay_(replay), script_(replay.script()) {
+ReplayPlayback::ReplayPlayback(const ReplayFile& replay)
+    : replay_(replay), script_(replay.script()), offset_(kMissionFrame - replay.startFrame) {
     // The controls are the shipped keys, whatever a player has bound.
     platform::GamepadInput::instance().setBindings(platform::InputBindings::defaults());
     // Input is applied at the start of the next frame, so frame 0's controls go in now.

@@ -14,6 +14,10 @@ namespace replay {
 // went as recorded, 1 when it did not (or the recorded end passed undecided).
 class ReplayPlayback : public engine::System {
 public:
+    // The frame in which a mission started by name (--level) comes in: the controls of a
+    // mission reached through the menus are moved to it, keys held as it came in among them.
+    static constexpr std::int64_t kMissionFrame = 1;
+
     // Precondition: an engine with the input and gamepad systems; add before the first frame.
     explicit ReplayPlayback(const ReplayFile& replay);
 
@@ -35,7 +39,7 @@ private:
     ReplayFile replay_;
     app::InputScript script_;
     std::size_t next_ = 0;
-    std::int64_t offset_ = 0; // this run's frame minus the recorded run's
+    std::int64_t offset_; // this run's frame minus the recorded run's
     bool started_ = false;
     bool finished_ = false;
     bool matched_ = false;

@@ -34,8 +34,13 @@ void ReplayRecorder::sceneChanged() {
     sceneAt_ = e.time().frameCount();
     sceneRandom_ = e.random().state();
     // A mission that is the run's first scene (--level) keeps the controls from the run's
-    // first frame; one reached through the menus only those of the frame it came in.
-    if (scenes_++ > 0) before_ = frameBeforeAt_ == sceneAt_ ? frameBefore_ : std::string();
+    // first frame; one reached through the menus the keys held as it came in and the
+    // controls of that frame.
+    if (scenes_++ > 0) {
+        std::ostringstream held;
+        app::InputRecorder::writeHeld(held, sceneAt_);
+        before_ = held.str() + (frameBeforeAt_ == sceneAt_ ? frameBefore_ : std::string());
+    }
 }
 
 void ReplayRecorder::startTake() {

@@ -10,6 +10,7 @@
 #include "app/SceneTableLoader.h"
 #include "app/Subsystems.h"
 #include "engine/Engine.h"
+#include "engine/input/Key.h"
 #include "engine/Log.h"
 #include "flow/StartUp.h"
 #include "platform/PreferenceStore.h"
@@ -100,6 +101,7 @@ TEST_P(ReplayOfRecordedRun, EndsInTheStateTheLiveRunEndedIn) {
     ASSERT_TRUE(live) << "the live run was decided";
     EXPECT_EQ(live->level, c.level);
     EXPECT_EQ(live->version, HB_VERSION);
+    EXPECT_EQ(live->startFrame, replay::ReplayPlayback::kMissionFrame) << "where a replayed mission comes in";
     // Through the file's text, as a player's replay comes back.
     auto read = ReplayFile::parse(live->text(), "live.hbreplay");
     ASSERT_TRUE(read.ok()) << read.error().describe();
@@ -116,6 +118,43 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ReplayOfRecordedRun,
                                            Scenario{"Skycraper/15", "Skycraper15.txt"},
                                            Scenario{"Space/07", "Space07.txt"}, Scenario{"Space/15", "Space15.txt"}),
                          [](const auto& info) { return std::string(info.param.script).substr(0, std::string(info.param.script).size() - 4); });
+
+// A mission reached after other scenes (as through the menus) comes in late, with the random
+// source moved on: its replay still plays from the mission's own start.
+TEST(ReplayOfARun, AMissionReachedFromAnotherSceneReplaysFromItsOwnStart) {
+    constexpr int kTitleFrames = 100;
+    std::optional<ReplayFile> live;
+    {
+        HeadlessGame game(1234);
+        auto s = app::InputScript::load(std::filesystem::path(HB_TEST_DATA_DIR) / "scripts" / "Mayan01.txt");
+        ASSERT_TRUE(s.ok());
+        // The same controls, later by the frames spent on the title.
+        std::string shifted;
+        for (const auto& step : s.value().steps()) {
+            const char* verb = step.verb == app::InputScript::Verb::Press ? "press"
+                               : step.verb == app::InputScript::Verb::Release ? "release" : "tap";
+            const char* key = step.key == engine::input::Key::Left ? "left"
+                              : step.key == engine::input::Key::Right ? "right"
+                              : step.key == engine::input::Key::Up ? "jump" : "fire";
+            shifted += std::to_string(step.frame + kTitleFrames) + " " + verb + " " + key + "\n";
+        }
+        auto script = app::InputScript::parse(shifted, "shifted");
+        ASSERT_TRUE(script.ok());
+        game.engine().addSystem(std::make_unique<app::InputScriptPlayer>(std::move(script.value())));
+        auto& recorder = game.engine().addSystem(std::make_unique<replay::ReplayRecorder>(nullptr, 1234, 1.0f / 30.0f));
+        ASSERT_TRUE(game.engine().scenes().loadSceneNow(0));
+        for (int f = 0; f < kTitleFrames - 1; ++f) game.engine().tick(1.0f / 30.0f);
+        game.play("Mayan/01", kMaxFrames, [&] { return recorder.last().has_value(); });
+        live = recorder.last();
+    }
+    ASSERT_TRUE(live);
+    EXPECT_GT(live->startFrame, kTitleFrames - 1);
+    // Left went down on the title and is still held as the mission comes in.
+    EXPECT_EQ(live->events.find(std::to_string(live->startFrame) + " press left\n"), 0u) << live->events.substr(0, 80);
+    const Watched w = watch(*live);
+    ASSERT_TRUE(w.finished);
+    EXPECT_TRUE(w.matched) << w.mismatch;
+}
 
 // A replay that drifts is caught at its end, not shown as the run it claims to be.
 TEST(ReplayOfARun, AChangedControlOrRandomStateDoesNotMatch) {
