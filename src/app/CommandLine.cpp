@@ -56,6 +56,7 @@ std::string usageText() {
            "  --input-script FILE  feed scripted input frame by frame (see docs/command-line.md)\n"
            "  --bot              let the built-in player bot play\n"
            "  --record-input FILE  write the controls used as an input script that replays the run\n"
+           "  --replay FILE      play a replay (its own level, seed and character); headless with --headless\n"
            "  --report FILE      write a JSON summary of the mission at exit\n"
            "  --stall-seconds S  end the run once the mission has made no progress (no hit, no kill)\n"
            "                     for S simulated seconds, reported as stalled (default: never)\n"
@@ -176,6 +177,10 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
             auto v = value("FILE");
             if (!v || v->empty()) return UsageError{"--record-input needs a file name"};
             o.recordInput = std::filesystem::path(*v);
+        } else if (a == "--replay") {
+            auto v = value("FILE");
+            if (!v || v->empty()) return UsageError{"--replay needs a replay file"};
+            o.replay = std::filesystem::path(*v);
         } else if (a == "--bot") {
             o.bot = true;
         } else if (a == "--practice") {
@@ -192,6 +197,9 @@ engine::Result<Options, UsageError> parseCommandLine(const std::vector<std::stri
     if (o.noRender && o.screenshot) return UsageError{"--screenshot needs the frames drawn: not with --no-render"};
     if (o.screenshot && o.frames == 0) return UsageError{"--screenshot needs a frame drawn: not with --frames 0"};
     if (o.bot && o.inputScript) return UsageError{"--bot and --input-script cannot both be given"};
+    if (o.replay && (o.level || o.scene || o.seed || o.character || o.bot || o.inputScript))
+        return UsageError{"--replay plays its own level, seed, character and controls: not with --level, --scene, "
+                          "--seed, --character, --bot or --input-script"};
     if (o.scene && o.level) return UsageError{"--scene and --level cannot both be given"};
     if (o.practice && !o.level) return UsageError{"--practice needs --level (the mission to practise)"};
     return o;

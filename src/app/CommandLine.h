@@ -55,6 +55,8 @@ struct Options {
     std::optional<std::filesystem::path> report;
     // Write the mission controls used in this run as an input script.
     std::optional<std::filesystem::path> recordInput;
+    // Play this replay (docs/data-formats.md) with its own level, seed and character.
+    std::optional<std::filesystem::path> replay;
     // The built-in player bot plays.
     bool bot = false;
     // End the run after this many simulated seconds in which the mission made no progress

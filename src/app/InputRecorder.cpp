@@ -33,17 +33,26 @@ void InputRecorder::noteFailure() {
     if (error_.empty()) error_ = errno ? std::strerror(errno) : "the write failed";
 }
 
-void InputRecorder::lateFrame() {
+void InputRecorder::writeFrame(std::ostream& out, std::int64_t frame) {
     const auto& keys = engine::input::Input::instance().keyboard();
-    const auto frame = engine::Engine::instance().time().frameCount();
     for (const Control& c : kControls) {
         // As pressed, spent or not: the press that starts a mission is spent there, and a
         // replay without it would never start.
         const bool down = keys.wentDown(c.key), up = keys.wentUp(c.key);
-        if (down && up && !keys.isDown(c.key)) out_ << frame << " tap " << c.name << "\n";
-        else if (down) out_ << frame << " press " << c.name << "\n";
-        else if (up) out_ << frame << " release " << c.name << "\n";
+        if (down && up && !keys.isDown(c.key)) out << frame << " tap " << c.name << "\n";
+        else if (down) out << frame << " press " << c.name << "\n";
+        else if (up) out << frame << " release " << c.name << "\n";
     }
+}
+
+void InputRecorder::writeHeld(std::ostream& out, std::int64_t frame) {
+    const auto& keys = engine::input::Input::instance().keyboard();
+    for (const Control& c : kControls)
+        if (keys.isDown(c.key) && !keys.wentDown(c.key)) out << frame << " press " << c.name << "\n";
+}
+
+void InputRecorder::lateFrame() {
+    writeFrame(out_, engine::Engine::instance().time().frameCount());
     if (!error_.empty()) return;
     errno = 0;
     out_.flush();

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "engine/System.h"
@@ -19,6 +21,12 @@ public:
     const std::string& error() const { return error_; }
 
     void lateFrame() override;
+    // Writes this frame's uses of the mission controls as script lines numbered `frame`
+    // (what lateFrame() records; replays record the same way).
+    static void writeFrame(std::ostream& out, std::int64_t frame);
+    // Writes a press numbered `frame` for each mission control held down from an earlier frame
+    // (a recording that starts mid-run begins with them).
+    static void writeHeld(std::ostream& out, std::int64_t frame);
 
 private:
     void noteFailure();

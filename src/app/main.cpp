@@ -28,6 +28,10 @@
 #include "platform/DataFolder.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/PreferenceStore.h"
+#include "replay/ReplayCheck.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayPlayback.h"
+#include "replay/ReplayRecorder.h"
 
 namespace {
 
@@ -57,8 +61,21 @@ int exportAssets(engine::Engine& engine, const app::Options& options) {
     return 0;
 }
 
-int run(const app::Options& options, const char* argv0) {
+int run(const app::Options& given, const char* argv0) {
     using engine::Log;
+    app::Options options = given;
+    // A replay brings its own level, seed, character and frame time, and is refused whole by a
+    // game it would not play the same in.
+    std::optional<replay::ReplayFile> replayed;
+    if (options.replay) {
+        auto loaded = replay::ReplayFile::load(*options.replay);
+        if (!loaded) return fail(loaded.error().describe());
+        replayed = std::move(loaded.value());
+        options.level = replayed->level;
+        options.seed = replayed->seed;
+        options.character = replayed->character;
+        options.dt = replayed->frameTime;
+    }
     std::filesystem::path dataDir = platform::DataFolder::resolve(options.dataDir);
     if (auto made = platform::DataFolder::ensureExists(dataDir); !made) {
         std::cerr << "hivebreak: " << made.error().describe() << "\n";
@@ -72,7 +89,9 @@ int run(const app::Options& options, const char* argv0) {
     else
         Log::warning("cannot write the log file in " + engine::quote(dataDir.string()) + "; logging to the terminal only");
 
-    platform::PreferenceStore::Installation prefs(std::make_unique<platform::PreferenceStore>(dataDir));
+    // A replay plays from a fresh store that is never saved: the player's own is not touched.
+    platform::PreferenceStore::Installation prefs(replayed ? std::make_unique<platform::PreferenceStore>()
+                                                           : std::make_unique<platform::PreferenceStore>(dataDir));
 
     engine::EngineConfig config;
     config.assetRoot = app::AssetFolder::find(argv0);
@@ -85,6 +104,10 @@ int run(const app::Options& options, const char* argv0) {
     // What the run reads and writes is checked before a window opens.
     if (std::string why = app::destinationProblem(options); !why.empty()) return fail(why);
     std::optional<app::InputScript> script;
+    if (replayed) {
+        if (std::string why = replay::ReplayCheck::problem(*replayed, options.replay->string()); !why.empty())
+            return fail(why);
+    }
     if (options.inputScript) {
         auto loaded = app::InputScript::load(*options.inputScript);
         if (!loaded) return fail(loaded.error().describe());
@@ -109,6 +132,15 @@ int run(const app::Options& options, const char* argv0) {
             return fail("--record-input " + engine::quote(options.recordInput->string()) + ": " + made->error());
         recorder = made.get();
         engine.addSystem(std::move(made));
+    }
+    if (replayed) engine.addSystem(std::make_unique<replay::ReplayPlayback>(*replayed));
+    // Every mission played keeps its replay in the data folder (a replay played is not kept again).
+    replay::ReplayRecorder* replays = nullptr;
+    if (!replayed) {
+        const int rate = engine.time().targetFrameRate() > 0 ? engine.time().targetFrameRate() : 30;
+        const float frameTime = options.headless ? options.dt : app::FramePacer(rate).frameTime();
+        replays = &engine.addSystem(std::make_unique<replay::ReplayRecorder>(
+            std::make_unique<replay::ReplayStore>(dataDir / "replays"), config.seed, frameTime));
     }
     if (options.bot) engine.addSystem(std::make_unique<app::PlayerBot>(config.seed));
     app::RunReferee* referee = nullptr;
@@ -139,7 +171,7 @@ int run(const app::Options& options, const char* argv0) {
     // Both modes run the same loop: headless with a fixed frame time, in a window paced to
     // real time (vertical sync is off; the pacer keeps the frames even).
     app::FramePacer pacer(engine.time().targetFrameRate() > 0 ? engine.time().targetFrameRate() : 30);
-    const float dt = options.headless ? options.dt : pacer.frameTime();
+    const float dt = options.headless || replayed ? options.dt : pacer.frameTime();
     std::int64_t frames = 0;
     while (!engine.quitRequested() && (!options.frames || frames < *options.frames)) {
         int due = options.headless ? 1 : pacer.waitForNextFrame();
@@ -156,6 +188,8 @@ int run(const app::Options& options, const char* argv0) {
     if (options.report)
         if (auto written = app::MissionReport::write(*options.report, config.seed, referee); !written)
             code = fail(written.error());
+    if (replays)
+        if (std::string why = replays->finishWriting(); !why.empty()) Log::warning("the replay was not kept: " + why);
     if (recorder && !recorder->ok())
         code = fail("--record-input " + engine::quote(options.recordInput->string()) + ": " + recorder->error());
     // The store has said why on the terminal; progress that did not reach the disk is a failure.

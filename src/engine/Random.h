@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -19,6 +20,12 @@ public:
     float value();
     // Raw 64 random bits.
     std::uint64_t next();
+    // The generator's whole state: restoring it with setState() continues the same sequence.
+    std::array<std::uint64_t, 4> state() const { return {state_[0], state_[1], state_[2], state_[3]}; }
+    // Continues from a state state() gave; precondition: not all four words zero.
+    void setState(const std::array<std::uint64_t, 4>& s) {
+        for (int i = 0; i < 4; ++i) state_[i] = s[static_cast<std::size_t>(i)];
+    }
 
 private:
     std::uint64_t state_[4];

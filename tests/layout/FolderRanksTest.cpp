@@ -44,6 +44,7 @@ constexpr Rank kRanks[] = {
     {"practice/", 4},
     {"daily/", 4},
     {"app/", 5},
+    {"replay/", 5},
 };
 
 std::optional<int> rankOf(std::string_view path) {

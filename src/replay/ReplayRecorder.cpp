@@ -1,0 +1,111 @@
+#include "replay/ReplayRecorder.h"
+
+#include "app/InputRecorder.h"
+#include "app/RunReferee.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "flow/LevelSelectionScript.h"
+#include "mission/ChallengeManager.h"
+#include "platform/PreferenceStore.h"
+#include "replay/StateHash.h"
+
+namespace replay {
+
+using hivebreak::ChallengeManager;
+
+ReplayRecorder::ReplayRecorder(std::unique_ptr<ReplayStore> store, std::uint64_t seed, float frameTime)
+    : store_(std::move(store)), seed_(seed), frameTime_(frameTime) {}
+
+ReplayRecorder::~ReplayRecorder() {
+    if (std::string why = finishWriting(); !why.empty()) engine::Log::warning("the replay was not kept: " + why);
+}
+
+std::string ReplayRecorder::finishWriting() {
+    if (!writing_.valid()) return {};
+    auto done = writing_.get();
+    return done ? std::string() : done.error();
+}
+
+void ReplayRecorder::sceneChanged() {
+    // The new scene's objects come in after this: its first random draws are still to come.
+    engine::Engine& e = engine::Engine::instance();
+    recording_ = false;
+    sceneFresh_ = true;
+    sceneAt_ = e.time().frameCount();
+    sceneRandom_ = e.random().state();
+    // A mission that is the run's first scene (--level) keeps the controls from the run's
+    // first frame; one reached through the menus the keys held as it came in and the
+    // controls of that frame.
+    if (scenes_++ > 0) {
+        std::ostringstream held;
+        app::InputRecorder::writeHeld(held, sceneAt_);
+        before_ = held.str() + (frameBeforeAt_ == sceneAt_ ? frameBefore_ : std::string());
+    }
+}
+
+void ReplayRecorder::startTake() {
+    const hivebreak::LevelSelectionScript* chooser = hivebreak::LevelSelectionScript::instance();
+    if (!ChallengeManager::find() || !chooser) return;
+    auto fingerprint = StateHash::ofLevel(chooser->levelName);
+    if (!fingerprint) {
+        engine::Log::warning("no replay of this mission: " + fingerprint.error());
+        return;
+    }
+    recording_ = true;
+    decided_ = false;
+    startFrame_ = sceneAt_;
+    playFrames_ = 0;
+    take_ = ReplayFile{};
+    take_.version = HB_VERSION;
+    take_.level = chooser->levelName;
+    take_.levelHash = fingerprint.value();
+    take_.seed = seed_;
+    take_.randomState = sceneRandom_;
+    take_.character = platform::PreferenceStore::instance().getString("Character", "Lillith");
+    take_.frameTime = frameTime_;
+    take_.startFrame = sceneAt_;
+    events_.str({});
+    events_ << before_;
+    before_.clear();
+}
+
+void ReplayRecorder::lateFrame() {
+    engine::Engine& e = engine::Engine::instance();
+    const std::int64_t frame = e.time().frameCount();
+    // The first frame after a scene change shows whether it is a mission's.
+    if (sceneFresh_) {
+        sceneFresh_ = false;
+        startTake();
+    }
+    if (!recording_ || decided_) {
+        std::ostringstream lines;
+        app::InputRecorder::writeFrame(lines, frame);
+        frameBefore_ = lines.str();
+        frameBeforeAt_ = frame;
+        before_ += frameBefore_;
+        return;
+    }
+    app::InputRecorder::writeFrame(events_, frame);
+    const ChallengeManager* m = ChallengeManager::find();
+    if (!m) return;
+    if (app::RunReferee::isDecided(*m)) decide(frame - startFrame_);
+    else if (m->isGamePlaying && !m->isGamePaused) ++playFrames_;
+}
+
+void ReplayRecorder::decide(std::int64_t missionFrame) {
+    decided_ = true;
+    const ChallengeManager& m = *ChallengeManager::find();
+    take_.endless = m.isEndless();
+    take_.cleared = !m.isEndless() && !m.isGameFailed && m.result == ChallengeManager::ChallengeResult::cleared;
+    take_.kills = m.runKills();
+    take_.seconds = static_cast<double>(playFrames_) * frameTime_;
+    take_.endFrame = missionFrame;
+    take_.events = events_.str();
+    take_.finalHash = StateHash::ofMission(missionFrame);
+    last_ = take_;
+    if (!store_) return;
+    if (std::string why = finishWriting(); !why.empty()) engine::Log::warning("the replay was not kept: " + why);
+    writing_ = std::async(std::launch::async, [store = store_.get(), replay = take_] { return store->keep(replay); });
+}
+
+} // namespace replay
