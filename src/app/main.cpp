@@ -28,6 +28,7 @@
 #include "platform/DataFolder.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/PreferenceStore.h"
+#include "progress/LocalRecords.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ int run(const app::Options& options, const char* argv0) {
         Log::warning("cannot write the log file in " + engine::quote(dataDir.string()) + "; logging to the terminal only");
 
     platform::PreferenceStore::Installation prefs(std::make_unique<platform::PreferenceStore>(dataDir));
+    hivebreak::LocalRecords::Installation records(std::make_unique<hivebreak::LocalRecords>(dataDir));
 
     engine::EngineConfig config;
     config.assetRoot = app::AssetFolder::find(argv0);
