@@ -28,6 +28,7 @@
 #include "platform/DataFolder.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/PreferenceStore.h"
+#include "progress/LocalRecords.h"
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayPlayback.h"
@@ -89,9 +90,12 @@ int run(const app::Options& given, const char* argv0) {
     else
         Log::warning("cannot write the log file in " + engine::quote(dataDir.string()) + "; logging to the terminal only");
 
-    // A replay plays from a fresh store that is never saved: the player's own is not touched.
+    // A replay plays from a fresh store and records that are never saved: the player's own are
+    // not touched.
     platform::PreferenceStore::Installation prefs(replayed ? std::make_unique<platform::PreferenceStore>()
                                                            : std::make_unique<platform::PreferenceStore>(dataDir));
+    hivebreak::LocalRecords::Installation records(replayed ? std::make_unique<hivebreak::LocalRecords>()
+                                                           : std::make_unique<hivebreak::LocalRecords>(dataDir));
 
     engine::EngineConfig config;
     config.assetRoot = app::AssetFolder::find(argv0);

@@ -32,6 +32,7 @@
 #include "player/PlayerScript.h"
 #include "progress/Achievements.h"
 #include "progress/DeploymentUtil.h"
+#include "progress/LocalRecords.h"
 #include "progress/Settings.h"
 #include "progress/StatsUtil.h"
 #include "services/AnalyticsUtil.h"
@@ -336,6 +337,10 @@ void ChallengeManager::unlockNextLevel(ChallengeResult r) {
         if (!IOSAchievement.empty()) SocialUtils::UnlockAchievement(IOSAchievement);
     } else if (RunningPlatform::isAndroid()) {
         if (!AndroidAchievement.empty()) SocialUtils::UnlockAchievement(AndroidAchievement);
+    } else {
+        // The desktop keeps the mission's achievement and its item as its own.
+        LocalRecords::instance().earn(IOSAchievement);
+        if (unlockAchievement) LocalRecords::instance().earn(std::string(Achievements::name(achievementID)));
     }
 
     if (unlockAchievement) {
@@ -442,6 +447,11 @@ void ChallengeManager::setStats() {
     StatsUtil::addEnemyKills(totalKills);
     StatsUtil::addShotsFired(ammoUsed);
     Achievements::checkIfScoreAchievementWasAchieved();
+    // The desktop's own endless board; the phones post to theirs from the end panel.
+    if (isEndless() && !RunningPlatform::isMobile())
+        LocalRecords::instance().post(IosLeaderboardId, {runKills(), runTime(),
+                                                         platform::PreferenceStore::instance().getString("Character"),
+                                                         LocalRecords::today()});
     statsSaved = true;
 }
 
@@ -515,7 +525,7 @@ void ChallengeManager::TestAchievementsAndLeaderboards() {
     if (!RunningPlatform::isIOS()) return;
     SocialUtils::UnlockAchievement("TestAchievement");
     SocialUtils::PostScore(1000, "Sector1Level1");
-    SocialUtils::ShowLeaderBoard("Sector1Level1");
+    SocialUtils::_ShowLeaderBoard("Sector1Level1");
 }
 
 std::string ChallengeManager::convertToTime(float t) {

@@ -1,5 +1,9 @@
 #pragma once
+#include <array>
 #include <string_view>
+#include <utility>
+
+#include "engine/FieldTraits.h"
 
 namespace hivebreak {
 
@@ -39,3 +43,9 @@ private:
 };
 
 } // namespace hivebreak
+
+template <> struct engine::EnumTraits<hivebreak::RunningPlatform::OS> {
+    using O = hivebreak::RunningPlatform::OS;
+    static constexpr std::array<std::pair<std::string_view, O>, 3> values{
+        {{"Android", O::Android}, {"iOS", O::iOS}, {"Other", O::Other}}};
+};

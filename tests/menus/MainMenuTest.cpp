@@ -125,7 +125,7 @@ TEST_F(MainMenuTest, EachButtonLeadsWhereItShould) {
 
     const std::pair<const char*, const char*> toScreens[] = {
         {"Characters", "Menu/Screens/CharacterSelection"}, {"Statistics", "Menu/Screens/Statistics"},
-        {"Options", "Menu/Screens/Options"}};
+        {"Achievements", "Menu/Screens/Achievements"}, {"Options", "Menu/Screens/Options"}};
     openMenuScene();
     toMenu();
     for (const auto& [button, screen] : toScreens) {
@@ -207,7 +207,7 @@ TEST_F(MainMenuTest, APadAloneWalksTheMenu) {
     padPress(pad, PadButton::Action2);
     EXPECT_TRUE(shown(kMain));
     EXPECT_EQ(selected(), std::string(kButtons) + "Characters") << "back where the player was";
-    padMove(pad, PadDirection::Down, 5);
+    padMove(pad, PadDirection::Down, 6);
     EXPECT_EQ(selected(), std::string(kButtons) + "Quit");
     padPress(pad, PadButton::Action1);
     EXPECT_TRUE(shown(kQuestion));
@@ -218,7 +218,7 @@ TEST_F(MainMenuTest, APadAloneWalksTheMenu) {
     padPress(pad, PadButton::Action2);
     EXPECT_FALSE(shown(kQuestion));
     EXPECT_EQ(selected(), std::string(kButtons) + "Quit");
-    padMove(pad, PadDirection::Up, 7);
+    padMove(pad, PadDirection::Up, 8);
     EXPECT_EQ(selected(), std::string(kButtons) + "Play");
     padPress(pad, PadButton::Action1);
     EXPECT_TRUE(untilScene(Scenes::SectorSelection, 90));
@@ -234,6 +234,7 @@ TEST_F(MainMenuTest, TheKeyboardAloneWalksTheMenu) {
     key(Key::Down);
     key(Key::Down);
     key(Key::Down);
+    key(Key::Down);
     EXPECT_EQ(selected(), std::string(kButtons) + "Options");
     key(Key::Enter);
     EXPECT_TRUE(shown("Menu/Screens/Options"));
@@ -244,7 +245,7 @@ TEST_F(MainMenuTest, TheKeyboardAloneWalksTheMenu) {
     key(Key::Enter);
     EXPECT_FALSE(shown(kQuestion)) << "Enter on No";
     EXPECT_FALSE(engine().quitRequested());
-    for (int i = 0; i < 4; ++i) key(Key::Up);
+    for (int i = 0; i < 5; ++i) key(Key::Up);
     EXPECT_EQ(selected(), std::string(kButtons) + "Play");
     key(Key::Enter);
     EXPECT_TRUE(untilScene(Scenes::SectorSelection, 90));

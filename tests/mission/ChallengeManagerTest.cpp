@@ -10,9 +10,11 @@
 #include "platform/TemplatePool.h"
 #include "flow/Scenes.h"
 #include "progress/DeploymentUtil.h"
+#include "progress/LocalRecords.h"
 #include "progress/Settings.h"
 #include "progress/StatsUtil.h"
 #include "services/RunningPlatform.h"
+#include "services/RecordingServices.h"
 
 namespace {
 
@@ -178,7 +180,7 @@ TEST_F(ChallengeManagerTest, TheEndStateRunsOncePerDecisionAndRecordsStatisticsO
     EXPECT_EQ(log.count("Level Completed"), decisions) << "no decisions once the end state began";
     EXPECT_GE(decisions, 29) << "the rule decides again in every frame of the second";
     EXPECT_TRUE(log.contains("Analytics LevelResult: LevelName=Jungle 1 Character=Commando Status=cleared "
-                             "ChallengeType=EnemyKills TotalTime=0.00 TotalKills=3"));
+                             "ChallengeType=EnemyKills TotalTime=0.00 TotalKills=3.00"));
     EXPECT_EQ(endMessage->currentState(), "EndMessageVictorySlideIn");
     ASSERT_GE(endPanel->delays.size(), 2u);
     EXPECT_EQ(endPanel->delays[0], 3.0f);
@@ -452,19 +454,26 @@ TEST_F(ChallengeManagerTest, TheShareTextIsOnlyWrittenOnPhones) {
 }
 
 TEST_F(ChallengeManagerTest, MissionAchievementsGoToTheServiceOfThePhone) {
-    startMission(R"("selectedMode": "EnemyKills", "goalKills": 0, "AndroidAchievement": "droid1", "IOSAchievement": "")");
+    hbtest::InstalledGameServices services;
+    hivebreak::LocalRecords::Installation records(std::make_unique<hivebreak::LocalRecords>());
+    startMission(R"("selectedMode": "EnemyKills", "goalKills": 0, "AndroidAchievement": "droid1", "IOSAchievement": "",
+                    "unlockAchievement": true, "achievementType": "WEAPON", "achievementID": "Laser")");
     {
         hivebreak::RunningPlatform::Override ios(hivebreak::RunningPlatform::OS::iOS);
         manager->unlockNextLevel(Result::cleared);
-        EXPECT_FALSE(log.containsFragment("droid1")) << "iOS with no id of its own unlocks nothing";
+        EXPECT_TRUE(services->calls.empty()) << "iOS with no id of its own unlocks nothing";
     }
+    EXPECT_FALSE(records.records().earnedOn("Laser")) << "the phones keep no local records";
     manager->unlockNextLevel(Result::cleared);
-    EXPECT_FALSE(log.containsFragment("droid1")) << "desktop has no game service";
+    EXPECT_TRUE(services->calls.empty()) << "desktop has no game service";
+    EXPECT_TRUE(records.records().earnedOn("Laser")) << "the desktop keeps the item as its achievement";
     hivebreak::RunningPlatform::Override android(hivebreak::RunningPlatform::OS::Android);
     manager->unlockNextLevel(Result::played);
-    EXPECT_FALSE(log.containsFragment("droid1"));
+    EXPECT_TRUE(services->calls.empty());
     manager->unlockNextLevel(Result::cleared);
-    EXPECT_TRUE(log.containsFragment("Achievement droid1"));
+    ASSERT_EQ(services->calls.size(), 1u);
+    EXPECT_EQ(services->calls[0].id, "droid1");
+    EXPECT_EQ(services->calls[0].value, 100);
 }
 
 TEST_F(ChallengeManagerTest, RecordingCallbacksLog) {

@@ -12,6 +12,8 @@
 #include "platform/GamepadInput.h"
 #include "platform/InputBindings.h"
 #include "platform/PreferenceStore.h"
+#include "progress/LocalRecords.h"
+#include "services/RecordingServices.h"
 #include "services/RunningPlatform.h"
 
 namespace {
@@ -97,6 +99,8 @@ TEST_F(MissionPanelsFlowTest, EnterStartsTheMissionWithoutPausingItAndThenPauses
 
 TEST_F(MissionPanelsFlowTest, EndlessRecordIsStoredAndPostedToTheJungleBoard) {
     hivebreak::RunningPlatform::Override android(hivebreak::RunningPlatform::OS::Android);
+    hbtest::InstalledGameServices services;
+    hivebreak::LocalRecords::Installation records(std::make_unique<hivebreak::LocalRecords>());
     startLevel("Mayan/Endless");
     ASSERT_EQ(manager->selectedMode, hivebreak::ChallengeManager::LevelMode::Endless);
     EXPECT_EQ(ui->find("Panels/EndScreen/EndPanel"), nullptr);
@@ -106,8 +110,33 @@ TEST_F(MissionPanelsFlowTest, EndlessRecordIsStoredAndPostedToTheJungleBoard) {
     seconds(3.5f);
     EXPECT_EQ(platform::PreferenceStore::instance().getInt("MayanEndlessHS", -1), 25);
     EXPECT_NE(ui->find("Panels/EndScreen/EndPanelEndless/StatsPanel/NewHighscore"), nullptr);
-    EXPECT_TRUE(log.containsFragment("Score 25 for " + manager->AndroidLeaderboardId));
+    ASSERT_FALSE(services->calls.empty());
+    EXPECT_EQ(services->calls.back().op, "score");
+    EXPECT_EQ(services->calls.back().id, "JungleEndless");
+    EXPECT_EQ(services->calls.back().value, 25);
+    EXPECT_TRUE(records.records().board("JungleEndless").empty()) << "the phone's board is the service's";
     EXPECT_TRUE(animatorAt("Panels/EndScreen/EndPanelEndless")->isPlaying("EndlessPanelSlideIn"));
+}
+
+// The desktop sends nothing and keeps the run on its own board, once.
+TEST_F(MissionPanelsFlowTest, EndlessRunGoesOnTheDesktopBoard) {
+    hbtest::InstalledGameServices services;
+    hivebreak::LocalRecords::Installation records(std::make_unique<hivebreak::LocalRecords>());
+    platform::PreferenceStore::instance().setString("Character", "Robot");
+    startLevel("Mayan/Endless");
+    pressPad();
+    seconds(2.0f);
+    manager->totalKills = 7;
+    manager->setFailedLevelByKill();
+    seconds(3.5f);
+    EXPECT_TRUE(services->calls.empty());
+    const auto& board = records.records().board("JungleEndless");
+    ASSERT_EQ(board.size(), 1u);
+    EXPECT_EQ(board[0].kills, 7);
+    EXPECT_EQ(board[0].character, "Robot");
+    EXPECT_NEAR(board[0].time, manager->runTime(), 1e-4);
+    EXPECT_GT(board[0].time, 1.0f);
+    EXPECT_EQ(board[0].date, hivebreak::LocalRecords::today());
 }
 
 // Escape and P close the pause panel as they open it, and the pad's Start does the same; the

@@ -1,0 +1,42 @@
+#include "platform/GameServices.h"
+
+namespace platform {
+
+namespace {
+
+// No service: every call returns at once and nothing calls back.
+class NoGameServices final : public GameServices {
+public:
+    void activate() override {}
+    void authenticate(SignedIn) override {}
+    void authenticate(SignedInWithMessage) override {}
+    bool isAuthenticated() const override { return false; }
+    std::string userId() const override { return {}; }
+    void reportProgress(const std::string&, double, Reported) override {}
+    void reportScore(std::int64_t, const std::string&, Reported) override {}
+    void showAchievements() override {}
+    void showLeaderboard(const std::string&) override {}
+    void signOut() override {}
+};
+
+} // namespace
+
+GameServices*& GameServices::installed() {
+    static GameServices* current = nullptr;
+    return current;
+}
+
+GameServices& GameServices::instance() {
+    static NoGameServices none;
+    GameServices* s = installed();
+    return s ? *s : none;
+}
+
+GameServices::Installation::Installation(std::unique_ptr<GameServices> service)
+    : service_(std::move(service)), previous_(installed()) {
+    installed() = service_.get();
+}
+
+GameServices::Installation::~Installation() { installed() = previous_; }
+
+} // namespace platform
