@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "access/Accessibility.h"
-#include "access/CanvasZoom.h"
 #include "engine/Engine.h"
 #include "mission/Tags.h"
 #include "hud/TextColorChanger.h"
@@ -56,10 +54,6 @@ void HUDScript::SetShield(float shield) {
 }
 
 void HUDScript::onCreate() {
-    // Each mission shows the accessibility settings as they are now: the outlines of enemies
-    // and their shots, and the large HUD (the whole band and its corners, this canvas's children).
-    access::Accessibility::apply();
-    access::zoomCanvas(object(), access::Accessibility::hudScale());
     if (auto* t = shieldText.get()) color = t->color;
     manager = ChallengeManager::find();
     if (manager) setUp();

@@ -127,10 +127,10 @@ void SdlBackend::blit(const std::shared_ptr<SpriteSheet>& sheet, const Blit& b) 
     Textures& t = textures(sheet);
     // An opaque frame at full alpha blends to itself: a copy draws the same pixels. (A turned
     // quad has see-through corners.)
-    const bool copied = plain && b.tint.a == 255 && b.frame >= 0 &&
+    const bool copied = !b.outline && plain && b.tint.a == 255 && b.frame >= 0 &&
                         static_cast<std::size_t>(b.frame) < t.opaqueFrames.size() &&
                         t.opaqueFrames[static_cast<std::size_t>(b.frame)];
-    const TextureVariant variant{b.silhouette, plain && b.flipX, plain && b.flipY, copied};
+    const TextureVariant variant{b.silhouette && !b.outline, plain && b.flipX, plain && b.flipY, copied, b.outline};
     SDL_Texture* tex = texture(t, variant);
     if (!tex) return;
     Color8& mods = t.tints[static_cast<std::size_t>(variant.index())];

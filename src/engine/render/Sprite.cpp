@@ -92,17 +92,13 @@ void Sprite::draw(Painter& painter) {
     b.silhouette = material.shaderInUse().kind() == Shader::Kind::Silhouette;
     const Rgba ring = outline.a > 0.0f ? outline : painter.layerOutline(object().layer());
     if (ring.a > 0.0f) {
-        // The silhouette in the outline's colour, one art pixel out on each side, under the art.
+        // The art's outline in the ring's colour, on the same quad: it lies only where the art
+        // is clear, so a see-through sprite keeps its own colours.
         Blit o = b;
-        o.silhouette = true;
+        o.outline = true;
+        o.silhouette = false;
         o.tint = toColor8(Rgba{ring.r, ring.g, ring.b, ring.a * tint.a});
-        const int dx = std::max(1, roundToInt(sx)), dy = std::max(1, roundToInt(sy));
-        const int offsets[4][2] = {{-dx, 0}, {dx, 0}, {0, -dy}, {0, dy}};
-        for (const auto& d : offsets) {
-            o.target.x = b.target.x + d[0];
-            o.target.y = b.target.y + d[1];
-            painter.backend().blit(image.shared(), o);
-        }
+        painter.backend().blit(image.shared(), o);
     }
     painter.backend().blit(image.shared(), b);
 }
