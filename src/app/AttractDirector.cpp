@@ -14,7 +14,8 @@
 
 namespace app {
 
-AttractDirector::AttractDirector() = default;
+AttractDirector::AttractDirector()
+    : sceneLoaded_(engine::Engine::instance().scenes().sceneLoaded.subscribe([this](engine::Scene& s) { sceneLoaded(s); })) {}
 AttractDirector::~AttractDirector() = default;
 
 AttractDirector& AttractDirector::instance() {
@@ -94,25 +95,25 @@ void AttractDirector::lateFrame() {
     if (bot_) bot_->lateFrame();
 }
 
-void AttractDirector::sceneChanged() {
-    engine::Engine& e = engine::Engine::instance();
-    if (returning_) {
+void AttractDirector::sceneLoaded(engine::Scene& loaded) {
+    const int scene = loaded.buildIndex();
+    if (returning_ && scene == hivebreak::Scenes::MainMenu) {
         // The menu is back: the main menu opened at once, as after any mission; the title
         // goes back up if it was the title that was left.
         returning_ = false;
         if (fromTitle_)
-            if (engine::SceneObject* title = e.find("Menu/Screens/Title"))
+            if (engine::SceneObject* title = loaded.find("Menu/Screens/Title", true)) // hidden by now
                 if (auto* screen = title->getComponent<hivebreak::MenuScreen>()) screen->open();
         return;
     }
     if (!running_) return;
-    if (!inMission_) {
+    if (!inMission_ && scene == hivebreak::Scenes::GameScene) {
         inMission_ = true;
         showOverlay();
-        return;
+    } else if (inMission_) {
+        // The mission left its scene on its own (the bot pressed on through its end panel).
+        end();
     }
-    // The mission left its scene on its own (the bot pressed on through its end panel).
-    end();
 }
 
 void AttractDirector::showOverlay() {
@@ -122,7 +123,7 @@ void AttractDirector::showOverlay() {
         engine::Log::warning("attract run: " + overlay.error().describe());
         return;
     }
-    e.instantiate(*overlay.value());
+    e.instantiate(*overlay.value()).setName("AttractTitle");
 }
 
 } // namespace app

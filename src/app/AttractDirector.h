@@ -4,9 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/Event.h"
 #include "engine/System.h"
 #include "platform/InputBindings.h"
 #include "platform/PreferenceStore.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace app {
 
@@ -41,15 +46,17 @@ public:
     static constexpr const char* kOverlay = "Prefabs/Menus/AttractTitle";
 
     void lateFrame() override;
-    void sceneChanged() override;
 
     // True in a frame in which the player (not the bot) pressed a key, a mouse button, a pad
     // button or touched the screen, or the window lost its focus.
     static bool playerInput();
 
 private:
+    // A scene is in, its objects made: the mission with its overlay, or the menu again.
+    void sceneLoaded(engine::Scene& scene);
     void showOverlay();
 
+    engine::Subscription sceneLoaded_;
     std::unique_ptr<platform::PreferenceStore::Installation> store_;
     std::unique_ptr<PlayerBot> bot_;
     std::optional<platform::InputBindings> playerBindings_;
