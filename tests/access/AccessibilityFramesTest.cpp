@@ -84,8 +84,12 @@ protected:
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {
                 if (at(before, x, y) == at(after, x, y)) continue;
-                const std::string where = " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-                if (!colour(at(after, x, y))) return "a changed pixel not in the ring's colour" + where + " " + std::to_string(at(after, x, y));
+                std::string where = " at (";
+                where += std::to_string(x);
+                where += ", ";
+                where += std::to_string(y);
+                where += ")";
+                if (!colour(at(after, x, y))) return "a changed pixel not in the ring's colour" + where;
                 if (at(before, x, y) != kBlack) return "the art itself changed" + where;
                 bool touches = false;
                 for (int d = 1; d <= reach && !touches; ++d)
@@ -94,7 +98,11 @@ protected:
                 if (!touches) return "a ring pixel off the art's edge" + where;
                 ++ring;
             }
-        return ring >= least ? "" : "only " + std::to_string(ring) + " ring pixels";
+        if (ring >= least) return "";
+        std::string few = "only ";
+        few += std::to_string(ring);
+        few += " ring pixels";
+        return few;
     }
 };
 

@@ -22,9 +22,10 @@ std::map<std::string, std::string> contents(const platform::PreferenceStore& sto
     std::map<std::string, std::string> out;
     const std::string none = "\x01none";
     for (const std::string& key : store.keys()) {
-        if (std::string s = store.getString(key, none); s != none) out[key] = "s " + s;
-        else if (store.getInt(key, -1) == store.getInt(key, 1)) out[key] = "i " + std::to_string(store.getInt(key));
-        else out[key] = "f " + std::to_string(store.getFloat(key));
+        std::string& value = out[key];
+        if (std::string s = store.getString(key, none); s != none) value = "s ", value += s;
+        else if (store.getInt(key, -1) == store.getInt(key, 1)) value = "i ", value += std::to_string(store.getInt(key));
+        else value = "f ", value += std::to_string(store.getFloat(key));
     }
     return out;
 }
