@@ -36,7 +36,9 @@ public:
     TexturePixels() = delete;
     // The variant's pixels, sheet-sized, row by row from the top, in `order`. A silhouette is
     // white with the art's own alpha (tinted when drawn).
-    static std::vector<std::uint32_t> make(const SpriteSheet& sheet, TextureVariant variant, PixelOrder order);
+    // An outline is opaque `ring` (0xRRGGBB).
+    static std::vector<std::uint32_t> make(const SpriteSheet& sheet, TextureVariant variant, PixelOrder order,
+                                           std::uint32_t ring = 0xffffffu);
     // Where `rect` (sheet pixels) lies in the variant's texture.
     static PixelRect source(const SpriteSheet& sheet, const PixelRect& rect, TextureVariant variant);
     // True if some pixel of the sheet is neither fully clear nor fully opaque.
