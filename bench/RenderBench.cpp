@@ -163,4 +163,17 @@ void BM_RendererOverBareRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_RendererOverBareRatio)->ArgName("mirrored")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The accessibility outline: the same characters on the enemies' layer, not ringed (0), ringed
+// in yellow (1) or in white (2). A ringed sprite costs a second blended copy, from its sheet's
+// outline texture made in the ring's colour: the two colours cost the same.
+void BM_RendererOutlines(benchmark::State& state) {
+    EngineScene scene(false);
+    constexpr int kEnemyLayer = 10;
+    scene.engine->forEachObject([](engine::SceneObject& o) { o.setLayer(kEnemyLayer); return true; }, true);
+    if (state.range(0) != 0) scene.renderer->setLayerOutline(1u << kEnemyLayer, state.range(0) == 2 ? engine::Rgba::white() : engine::Rgba::fromHex(0xffff00));
+    for (auto _ : state) engineFrame(scene);
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+BENCHMARK(BM_RendererOutlines)->ArgName("ringed")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 } // namespace

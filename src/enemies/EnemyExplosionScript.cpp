@@ -1,5 +1,6 @@
 #include "enemies/EnemyExplosionScript.h"
 
+#include "access/Accessibility.h"
 #include "platform/TemplatePool.h"
 
 namespace hivebreak {
@@ -25,8 +26,12 @@ void EnemyExplosionScript::onEnable() {
 void EnemyExplosionScript::onFixedStep() {
     alpha -= 0.01f;
     if (engine::render::Sprite* sprite = spriteRenderer.get()) {
+        // Without full flashes the blast keeps its art, ringed in white.
+        const bool calm = access::Accessibility::noFlashes();
+        sprite->outline = calm ? access::Accessibility::kFlashOutline : engine::Rgba::clear();
         // Over-bright white clamps to full white when drawn; the swap makes it flicker each step.
-        sprite->color = sprite->color.r > 1.0f ? engine::Rgba(0.0f, 0.0f, 0.0f, alpha)
+        if (calm) sprite->color = engine::Rgba(1.0f, 1.0f, 1.0f, alpha);
+        else sprite->color = sprite->color.r > 1.0f ? engine::Rgba(0.0f, 0.0f, 0.0f, alpha)
                                                : engine::Rgba(255.0f, 255.0f, 255.0f, alpha);
     }
     const engine::Vec3 s = transform().localScale();

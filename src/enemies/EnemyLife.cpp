@@ -1,5 +1,6 @@
 #include "enemies/EnemyLife.h"
 
+#include "access/Accessibility.h"
 #include "enemies/BloodPool.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
@@ -64,12 +65,19 @@ void EnemyLife::ResetColor() { RestoreColorToAllElements(flashRoot()); }
 
 void EnemyLife::ChangeColorToAllElements(engine::SceneObject& trans) {
     for (const auto& child : trans.children()) ChangeColorToAllElements(*child);
-    if (auto* sprite = trans.getComponent<engine::render::Sprite>()) sprite->material.setShader(shaderWhite);
+    auto* sprite = trans.getComponent<engine::render::Sprite>();
+    if (!sprite) return;
+    // Without full flashes the hit shows as an outline round the art.
+    if (access::Accessibility::noFlashes()) sprite->outline = access::Accessibility::kFlashOutline;
+    else sprite->material.setShader(shaderWhite);
 }
 
 void EnemyLife::RestoreColorToAllElements(engine::SceneObject& trans) {
     for (const auto& child : trans.children()) RestoreColorToAllElements(*child);
-    if (auto* sprite = trans.getComponent<engine::render::Sprite>()) sprite->material.setShader(shaderDefault);
+    if (auto* sprite = trans.getComponent<engine::render::Sprite>()) {
+        sprite->material.setShader(shaderDefault);
+        sprite->outline = engine::Rgba::clear();
+    }
 }
 
 engine::SceneObject& EnemyLife::flashRoot() const {

@@ -500,6 +500,12 @@ InstalledStore& installedStore() {
 
 PreferenceStore::PreferenceStore() = default;
 
+std::unique_ptr<PreferenceStore> PreferenceStore::inMemoryCopy() const {
+    auto copy = std::make_unique<PreferenceStore>();
+    copy->values_ = values_;
+    return copy;
+}
+
 PreferenceStore::PreferenceStore(fs::path folder) : folder_(std::move(folder)), persistent_(true) {
     load();
 }

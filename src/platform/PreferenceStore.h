@@ -43,6 +43,9 @@ public:
     void deleteAll();
     // Every key, in byte order (for the debug console and tests).
     std::vector<std::string> keys() const;
+    // An in-memory store (it never touches disk) holding the same values: a run that must
+    // leave the player's store as it was plays on it.
+    std::unique_ptr<PreferenceStore> inMemoryCopy() const;
 
     // Writes the values to disk safely; true when they are there. Skips writing (returning true)
     // if nothing changed since the last load or successful save. On failure the old file stays,

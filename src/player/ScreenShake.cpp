@@ -1,5 +1,6 @@
 #include "player/ScreenShake.h"
 
+#include "access/Accessibility.h"
 #include "engine/render/Camera.h"
 #include "player/CameraShakeTween.h"
 #include "progress/Settings.h"
@@ -24,7 +25,7 @@ void ScreenShake::findCamera() {
 void ScreenShake::onCreate() { findCamera(); }
 
 void ScreenShake::setCameraShake() {
-    if (Settings::getScreenshakePref() != 1) return;
+    if (Settings::getScreenshakePref() != 1 || access::Accessibility::noShake()) return;
     findCamera();
     if (shakeTween) shakeTween->shake(intensity, degradation, {direction.x, direction.y, 0.0f});
 }

@@ -1,5 +1,6 @@
 #include "weapons/ExplosionScript.h"
 
+#include "access/Accessibility.h"
 #include "enemies/EnemyLife.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -43,6 +44,13 @@ void ExplosionScript::onFixedStep() {
 // drawn frame: with two physics steps to a frame a per-step flicker would always show black.
 void ExplosionScript::onFrame() {
     if (!spriteRenderer || engine::Engine::instance().time().deltaTime() <= 0.0f) return;
+    // Without full flashes the blast keeps its art, ringed in white.
+    if (access::Accessibility::noFlashes()) {
+        spriteRenderer->color = engine::Rgba(1.0f, 1.0f, 1.0f, alpha);
+        spriteRenderer->outline = access::Accessibility::kFlashOutline;
+        return;
+    }
+    spriteRenderer->outline = engine::Rgba::clear();
     spriteRenderer->color = spriteRenderer->color.r > 1.0f ? engine::Rgba(0.0f, 0.0f, 0.0f, alpha)
                                                            : engine::Rgba(255.0f, 255.0f, 255.0f, alpha);
 }

@@ -28,6 +28,7 @@ constexpr Rank kRanks[] = {
     {"engine/", 0},
     {"platform/", 1},
     {"effects/", 2},
+    {"access/", 2},
     {"mission/", 3},
     {"player/", 3},
     {"controls/", 3},

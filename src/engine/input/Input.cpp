@@ -50,7 +50,10 @@ void Input::handleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (e.key.repeat == 0) queue_.push_back(KeyChange{static_cast<Key>(e.key.keysym.scancode), e.type == SDL_KEYDOWN});
+        if (e.key.repeat == 0) {
+            queue_.push_back(KeyChange{static_cast<Key>(e.key.keysym.scancode), e.type == SDL_KEYDOWN});
+            if (e.type == SDL_KEYDOWN) deviceKeyQueued_ = true;
+        }
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -169,6 +172,8 @@ void Input::apply(const Action& a, std::vector<Action>& deferred) {
 
 void Input::beginFrame() {
     focusLost_ = false;
+    deviceKeyPressed_ = deviceKeyQueued_;
+    deviceKeyQueued_ = false;
     keyboard_.beginFrame();
     mouse_.beginFrame();
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });

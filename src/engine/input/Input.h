@@ -66,6 +66,9 @@ public:
     void swallowKey(Key k) { keyboard_.swallow(k); }
     // True in the frame after the window lost its focus or was minimised.
     bool focusLost() const { return focusLost_; }
+    // True in a frame in which a key of the keyboard itself went down (a window event, not
+    // scripted input such as the player bot's).
+    bool deviceKeyPressed() const { return deviceKeyPressed_; }
 
     void beginFrame() override;
 
@@ -93,6 +96,8 @@ private:
     bool mouseActsAsTouch_ = true;
     bool touchScreenUsed_ = false;
     bool focusLost_ = false;
+    bool deviceKeyQueued_ = false;  // a keyboard key went down since the frame started
+    bool deviceKeyPressed_ = false; // ... and that press is this frame's
 };
 
 } // namespace engine::input

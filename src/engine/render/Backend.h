@@ -19,6 +19,7 @@ struct Blit {
     bool flipY = false;
     Color8 tint{};
     bool silhouette = false; // every visible pixel in the tint's colour
+    bool outline = false;    // the art's outline (the clear pixels beside it) in the tint's colour
     int frame = -1;          // the sheet's frame `source` is, by number; -1 for any other part
 };
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+
+#include "engine/Rgba.h"
 #include "engine/Vec3.h"
 #include "engine/render/Backend.h"
 #include "engine/render/Geometry.h"
@@ -23,6 +26,13 @@ public:
     bool mayShow(const Rect& worldBounds) const;
     // A screen rectangle (origin bottom-left) in target pixels, snapped to whole pixels.
     static PixelRect screenToTarget(const Rect& screen);
+    // Sprites of objects on the layers in `layerMask` (bit n = layer n) get a one-art-pixel
+    // outline in `colour` (alpha 0: none).
+    void setLayerOutline(std::uint32_t layerMask, Rgba colour) { outlineMask_ = layerMask; outline_ = colour; }
+    // The outline for a sprite on `layer` (0..31): clear when the layer has none.
+    Rgba layerOutline(int layer) const {
+        return (outlineMask_ >> static_cast<unsigned>(layer)) & 1u ? outline_ : Rgba::clear();
+    }
 
 private:
     Backend& backend_;
@@ -30,6 +40,8 @@ private:
     float ppu_ = 1.0f;
     Rect view_{};
     float height_; // the target's height in pixels
+    std::uint32_t outlineMask_ = 0;
+    Rgba outline_ = Rgba::clear();
 };
 
 } // namespace engine::render

@@ -112,6 +112,7 @@ void Renderer::drawFrame() {
             out.fill(clip, bg, false);
         }
         Painter painter(out, cam);
+        painter.setLayerOutline(outlineMask_, outlineColour_);
         for (const Entry& e : world)
             if (cam->inDepthRange(e.z)) e.drawable->draw(painter);
     }

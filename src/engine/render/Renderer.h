@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <SDL.h>
 
 #include "engine/Result.h"
+#include "engine/Rgba.h"
 #include "engine/System.h"
 #include "engine/Vec2.h"
 #include "engine/render/Backend.h"
@@ -41,6 +43,10 @@ public:
     // How the window is (or, headless, would be): full screen, and the windowed scale in
     // reference views (0 until one is known: the largest that fits).
     const WindowSettings& windowSettings() const { return windowSettings_; }
+    // Outlines the sprites of objects on the layers in `layerMask` (bit n = layer n) in
+    // `colour`, one art pixel wide, in every camera's picture; mask 0 outlines nothing.
+    void setLayerOutline(std::uint32_t layerMask, Rgba colour) { outlineMask_ = layerMask; outlineColour_ = colour; }
+    std::uint32_t layerOutlineMask() const { return outlineMask_; }
     // Full screen on or off, at once when there is a window; headless only remembered.
     void setFullscreen(bool on);
     // The windowed size in reference views (>= 1; a window clamps it to what fits the
@@ -79,6 +85,8 @@ private:
     DrawList::Frame frame_; // kept between frames for its storage
     std::int64_t framesDrawn_ = 0;
     bool drawEachFrame_ = true;
+    std::uint32_t outlineMask_ = 0;
+    Rgba outlineColour_ = Rgba::clear();
 };
 
 } // namespace engine::render

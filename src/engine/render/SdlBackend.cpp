@@ -105,15 +105,19 @@ SdlBackend::Textures& SdlBackend::textures(const std::shared_ptr<SpriteSheet>& s
     return t;
 }
 
-SDL_Texture* SdlBackend::texture(Textures& t, TextureVariant variant) {
-    TextureHandle& slot = t.variants[static_cast<std::size_t>(variant.index())];
-    if (slot) return slot.get();
+SDL_Texture* SdlBackend::texture(Textures& t, TextureVariant variant, std::uint32_t ring) {
+    const auto index = static_cast<std::size_t>(variant.index());
+    TextureHandle& slot = t.variants[index];
+    if (slot && (!variant.outline || t.rings[index] == ring)) return slot.get();
     const SpriteSheet& sheet = *t.sheet;
     const Uint32 format = t.translucent ? kExactBlendFormat : kTargetFormat;
-    slot.reset(SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_STATIC, sheet.pixelWidth(), sheet.pixelHeight()));
+    if (!slot)
+        slot.reset(SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_STATIC, sheet.pixelWidth(), sheet.pixelHeight()));
     if (!slot) return nullptr;
-    // Converted once per sheet and variant, so drawing never converts.
-    auto pixels = TexturePixels::make(sheet, variant, t.translucent ? PixelOrder::Rgba : PixelOrder::Argb);
+    // Converted once per sheet and variant, so drawing never converts. An outline is made in its
+    // colour: SDL's software renderer blends a colour-modulated texture many times slower.
+    t.rings[index] = ring;
+    auto pixels = TexturePixels::make(sheet, variant, t.translucent ? PixelOrder::Rgba : PixelOrder::Argb, ring);
     SDL_UpdateTexture(slot.get(), nullptr, pixels.data(), sheet.pixelWidth() * 4);
     SDL_SetTextureBlendMode(slot.get(), variant.copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     t.tints[static_cast<std::size_t>(variant.index())] = Color8{}; // a new texture draws untinted
@@ -127,17 +131,20 @@ void SdlBackend::blit(const std::shared_ptr<SpriteSheet>& sheet, const Blit& b) 
     Textures& t = textures(sheet);
     // An opaque frame at full alpha blends to itself: a copy draws the same pixels. (A turned
     // quad has see-through corners.)
-    const bool copied = plain && b.tint.a == 255 && b.frame >= 0 &&
+    const bool copied = !b.outline && plain && b.tint.a == 255 && b.frame >= 0 &&
                         static_cast<std::size_t>(b.frame) < t.opaqueFrames.size() &&
                         t.opaqueFrames[static_cast<std::size_t>(b.frame)];
-    const TextureVariant variant{b.silhouette, plain && b.flipX, plain && b.flipY, copied};
-    SDL_Texture* tex = texture(t, variant);
+    const TextureVariant variant{b.silhouette && !b.outline, plain && b.flipX, plain && b.flipY, copied, b.outline};
+    const std::uint32_t ring = (std::uint32_t{b.tint.r} << 16) | (std::uint32_t{b.tint.g} << 8) | b.tint.b;
+    SDL_Texture* tex = texture(t, variant, ring);
     if (!tex) return;
+    // An outline carries its colour in its pixels; only its alpha is a mod.
+    const Color8 tint = b.outline ? Color8{255, 255, 255, b.tint.a} : b.tint;
     Color8& mods = t.tints[static_cast<std::size_t>(variant.index())];
-    if (mods != b.tint) {
-        SDL_SetTextureColorMod(tex, b.tint.r, b.tint.g, b.tint.b);
-        SDL_SetTextureAlphaMod(tex, b.tint.a);
-        mods = b.tint;
+    if (mods != tint) {
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex, tint.a);
+        mods = tint;
     }
     const PixelRect from = TexturePixels::source(*sheet, b.source, variant);
     SDL_Rect src{from.x, from.y, from.w, from.h};

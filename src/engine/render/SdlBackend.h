@@ -59,11 +59,13 @@ private:
         std::vector<bool> opaqueFrames;     // by frame number: no see-through pixel
         std::array<TextureHandle, TextureVariant::kCount> variants;
         std::array<Color8, TextureVariant::kCount> tints{}; // each texture's colour and alpha mods
+        std::array<std::uint32_t, TextureVariant::kCount> rings{}; // an outline texture's colour, 0xRRGGBB
     };
     // The sheet's textures (their entry made on first use).
     Textures& textures(const std::shared_ptr<SpriteSheet>& sheet);
     // One variant of them, made on first use; nullptr if SDL cannot make it.
-    SDL_Texture* texture(Textures& t, TextureVariant variant);
+    // An outline variant is made in `ring` (0xRRGGBB), and made again when asked in another.
+    SDL_Texture* texture(Textures& t, TextureVariant variant, std::uint32_t ring = 0xffffffu);
 
     // Destroyed last to first: textures before the renderer, the renderer before its surface.
     SurfaceHandle surface_;

@@ -12,7 +12,7 @@ HB_COMPONENT(Sprite);
 
 void Sprite::describe(ClassBuilder<Sprite>& c) {
     c.field("image", &Sprite::image).field("frame", &Sprite::frame).field("color", &Sprite::color);
-    c.field("order", &Sprite::order).field("material", &Sprite::material);
+    c.field("order", &Sprite::order).field("material", &Sprite::material).field("outline", &Sprite::outline);
 }
 
 PixelRect Sprite::rect() const {
@@ -90,6 +90,16 @@ void Sprite::draw(Painter& painter) {
     b.flipY = flipY;
     b.tint = toColor8(tint);
     b.silhouette = material.shaderInUse().kind() == Shader::Kind::Silhouette;
+    const Rgba ring = outline.a > 0.0f ? outline : painter.layerOutline(object().layer());
+    if (ring.a > 0.0f) {
+        // The art's outline in the ring's colour, on the same quad: it lies only where the art
+        // is clear, so a see-through sprite keeps its own colours.
+        Blit o = b;
+        o.outline = true;
+        o.silhouette = false;
+        o.tint = toColor8(Rgba{ring.r, ring.g, ring.b, ring.a * tint.a});
+        painter.backend().blit(image.shared(), o);
+    }
     painter.backend().blit(image.shared(), b);
 }
 

@@ -21,6 +21,9 @@ public:
     // Tint; channels above 1 are allowed and clamped when drawn.
     Rgba color = Rgba::white();
     Material material;
+    // An outline one art pixel wide around the visible pixels (alpha 0: none, or the layer's
+    // outline if the renderer gives the object's layer one).
+    Rgba outline = Rgba::clear();
 
     // The shown frame's rectangle in sheet pixels (empty without an image).
     PixelRect rect() const;

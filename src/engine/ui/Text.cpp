@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextService.h"
 
 namespace engine::ui {
@@ -49,7 +50,12 @@ void Text::draw(render::Painter& painter) {
     auto sheet = TextService::instance().sheet(text, s);
     if (!sheet) return;
     Rect r = screenRect();
-    const float w = static_cast<float>(sheet->pixelWidth()), h = static_cast<float>(sheet->pixelHeight());
+    // The letters grow with the element's scale (and its parents').
+    const auto* layout = object().getComponent<RectTransform>();
+    const float own = layout ? layout->localRect().height : 0.0f;
+    float k = own > 0.0f ? r.height / own : 1.0f;
+    if (std::abs(k - 1.0f) < 1e-4f) k = 1.0f;
+    const float w = static_cast<float>(sheet->pixelWidth()) * k, h = static_cast<float>(sheet->pixelHeight()) * k;
     int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.xMax() - w;
     float y = row == 0 ? r.yMax() - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
