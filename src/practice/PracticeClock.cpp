@@ -1,5 +1,6 @@
 #include "practice/PracticeClock.h"
 
+#include "access/Accessibility.h"
 #include "engine/Engine.h"
 #include "flow/LevelSelectionScript.h"
 #include "mission/ChallengeManager.h"
@@ -15,6 +16,7 @@ HB_COMPONENT(PracticeClock);
 void PracticeClock::describe(engine::ClassBuilder<PracticeClock>& c) {
     c.field("timerText", &PracticeClock::timerText).field("bestText", &PracticeClock::bestText);
     c.field("bestKey", &PracticeClock::bestKey).field("newBestKey", &PracticeClock::newBestKey);
+    c.field("slowKey", &PracticeClock::slowKey);
 }
 
 std::string PracticeClock::currentLevel() {
@@ -31,14 +33,23 @@ void PracticeClock::onLateFrame() {
     const ChallengeManager* m = manager_.get();
     if (!m || !m->isPractice) return;
     show(timerText, true);
+    // Slow practice plays at its own speed while the mission runs; a pause stops time and its
+    // resume gives back full speed, so the speed is put back here each running frame.
+    engine::Time& time = engine::Engine::instance().time();
+    const float speed = access::Accessibility::practiceTimeScale();
+    const bool slow = speed != 1.0f;
+    if (slow && m->isGamePlaying && !m->isDecided() && time.timeScale() == 1.0f) time.setTimeScale(speed);
+    if (slow && m->isDecided() && time.timeScale() == speed) time.setTimeScale(1.0f);
     // The frame's own length, not the scaled one: the count is of fixed frames.
-    const int rate = framesPerSecond(engine::Engine::instance().time().unscaledDeltaTime());
+    const int rate = framesPerSecond(time.unscaledDeltaTime());
     elapsed_ = hundredths(m->playedFrames(), rate);
-    if (engine::ui::Text* t = timerText.get()) t->text = formatHundredths(elapsed_);
+    if (engine::ui::Text* t = timerText.get())
+        t->text = formatHundredths(elapsed_) + (slow ? platform::Localizer::instance().text(slowKey) : std::string());
     if (!m->isDecided() || recorded_) return;
     recorded_ = true;
     bool isNew = false;
-    if (m->result == ChallengeManager::ChallengeResult::cleared)
+    // A slowed run is not timed against the full-speed ones.
+    if (m->result == ChallengeManager::ChallengeResult::cleared && !slow)
         isNew = PracticeRecord::offer(platform::PreferenceStore::instance(), currentLevel(), static_cast<int>(elapsed_));
     writeBest(isNew);
 }

@@ -23,6 +23,7 @@ public:
     engine::ComponentRef<engine::ui::Text> bestText;  // the end panel's best-time line
     std::string bestKey = "Practice.Best";            // "{x}" the best time
     std::string newBestKey = "Practice.NewBest";      // the same, when this run set it
+    std::string slowKey = "Practice.Slow";            // after the timer while practice runs slowed
 
     static void describe(engine::ClassBuilder<PracticeClock>& c);
 

@@ -1,3 +1,4 @@
+#include "access/Accessibility.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "flow/LevelSelectionScript.h"
@@ -59,6 +60,35 @@ TEST_F(PracticeClockTest, TheTimerIsFrameExactAndStopsAtTheDecision) {
     EXPECT_TRUE(best->object().activeSelf());
     EXPECT_NE(best->text.find(timer->text), std::string::npos) << best->text;
     EXPECT_EQ(best->text.find("{x}"), std::string::npos);
+}
+
+// With slow practice on, the mission runs at 80 % (again after a pause), the timer says so,
+// and a slowed win is not timed against full-speed ones; the speed is whole again at the end.
+TEST_F(PracticeClockTest, SlowPracticeRunsAt80PercentAndKeepsNoBestTime) {
+    using hivebreak::access::Accessibility;
+    Accessibility::set(Accessibility::Setting::SlowPractice, true);
+    startPractice(R"("selectedMode": "Survival", "goalTime": 1)");
+    ticks(2);
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.8f);
+    EXPECT_NE(timer->text.find("80"), std::string::npos) << timer->text;
+    engine().time().setTimeScale(0.0f); // paused, then resumed at full speed by the pause panel
+    ticks(3);
+    engine().time().setTimeScale(1.0f);
+    ticks(1);
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.8f) << "the resume gets the slow speed back";
+    ticks(60);
+    ASSERT_TRUE(manager->isDecided());
+    EXPECT_EQ(manager->result, ChallengeManager::ChallengeResult::cleared);
+    EXPECT_GE(manager->playedFrames(), 37) << "a second of game time takes more frames at 80 %";
+    EXPECT_FALSE(PracticeRecord::best(platform::PreferenceStore::instance(), "Mayan/05").has_value());
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+}
+
+TEST_F(PracticeClockTest, SlowPracticeLeavesOtherMissionsAtFullSpeed) {
+    hivebreak::access::Accessibility::set(hivebreak::access::Accessibility::Setting::SlowPractice, true);
+    startPractice(R"("selectedMode": "Survival", "goalTime": 1)", false);
+    ticks(5);
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
 }
 
 // A lost practice run keeps no time; its end panel line shows the best so far, if any.
