@@ -1,5 +1,6 @@
 #include "replay/ReplayRecorder.h"
 
+#include "app/AttractDirector.h"
 #include "app/InputRecorder.h"
 #include "app/RunReferee.h"
 #include "engine/Engine.h"
@@ -46,6 +47,8 @@ void ReplayRecorder::sceneChanged() {
 void ReplayRecorder::startTake() {
     const hivebreak::LevelSelectionScript* chooser = hivebreak::LevelSelectionScript::instance();
     if (!ChallengeManager::find() || !chooser) return;
+    // The bot's show behind the title is nobody's run.
+    if (const auto* attract = engine::Engine::instance().system<app::AttractDirector>(); attract && attract->running()) return;
     auto fingerprint = StateHash::ofLevel(chooser->levelName);
     if (!fingerprint) {
         engine::Log::warning("no replay of this mission: " + fingerprint.error());

@@ -33,6 +33,8 @@ public:
 
     // The last mission finished in this run, if any.
     const std::optional<ReplayFile>& last() const { return last_; }
+    // True while a mission's controls are being kept.
+    bool recording() const { return recording_; }
     // Waits for the write in progress; the reason the last write failed, or empty.
     std::string finishWriting();
 

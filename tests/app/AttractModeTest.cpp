@@ -12,6 +12,7 @@
 #include "menus/MainMenuFixture.h"
 #include "mission/ChallengeManager.h"
 #include "platform/PreferenceStore.h"
+#include "replay/ReplayRecorder.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ protected:
 
 TEST_F(AttractMode, IdleOnTheTitleThePlayBehindItEndsAtAKeyWithTheStoreUntouched) {
     platform::PreferenceStore& store = platform::PreferenceStore::instance();
+    auto& replays = engine().addSystem(std::make_unique<replay::ReplayRecorder>(nullptr, 1234, 1.0f / 30.0f));
     openMenuScene();
     store.setInt("enemyKills", 7);
     store.setString("Character", "Lillith");
@@ -77,6 +79,7 @@ TEST_F(AttractMode, IdleOnTheTitleThePlayBehindItEndsAtAKeyWithTheStoreUntouched
     const engine::Vec3 start = playerAt();
     seconds(8.0f);
     EXPECT_TRUE(running()) << "the bot's own keys never end the run";
+    EXPECT_FALSE(replays.recording()) << "the show behind the title keeps no replay";
     EXPECT_EQ(engine().activeScene().buildIndex(), hivebreak::Scenes::GameScene);
     EXPECT_NE(playerAt(), start) << "the bot plays";
     platform::PreferenceStore& played = platform::PreferenceStore::instance();
