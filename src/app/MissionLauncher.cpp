@@ -47,7 +47,7 @@ engine::Status<std::string> MissionLauncher::check(const std::string& level) {
     return {};
 }
 
-engine::Status<std::string> MissionLauncher::start(const std::string& level, bool practice) {
+engine::Status<std::string> MissionLauncher::start(const std::string& level, bool practice, const std::string& dailyDate) {
     using hivebreak::LevelSelectionScript;
     // Checked before the scene changes: a level that does not load never opens an empty arena.
     if (auto checked = check(level); !checked) return checked;
@@ -63,7 +63,7 @@ engine::Status<std::string> MissionLauncher::start(const std::string& level, boo
     }
     // Set before the load, which may build the mission scene at once.
     chooser->practice = practice;
-    chooser->dailyDate.clear();
+    chooser->dailyDate = dailyDate;
     chooser->setLevelWithoutDescription(level);
     return {};
 }

@@ -28,7 +28,7 @@ public:
     // `check`, then the level chooser carries the level into the mission scene (as practice
     // when `practice`). An error when the level does not load or the chooser cannot be made;
     // nothing has changed then.
-    static engine::Status<std::string> start(const std::string& level, bool practice = false);
+    static engine::Status<std::string> start(const std::string& level, bool practice = false, const std::string& dailyDate = {});
 
 private:
     engine::Sequence Launch();

@@ -157,7 +157,7 @@ int run(const app::Options& given, const char* argv0) {
         // The mission is asked for first, so it comes in at once as the start-up scene's menu
         // does (no overlay yet to hold it); the start-up work is done before it arrives, so it
         // plays as one reached through the menus: defaults, deployments, music and sound.
-        if (auto started = app::MissionLauncher::start(*options.level, options.practice); !started)
+        if (auto started = app::MissionLauncher::start(*options.level, options.practice, replayed ? replayed->daily : std::string()); !started)
             return fail(started.error());
         if (auto prepared = hivebreak::StartUp::prepare(); !prepared) return fail(prepared.error());
     } else if (options.scene && static_cast<std::size_t>(*options.scene) >= table.value().size()) {

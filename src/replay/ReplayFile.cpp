@@ -8,6 +8,8 @@
 #include <optional>
 #include <sstream>
 
+#include "daily/DailySeed.h"
+
 #include "app/FileAccess.h"
 #include "engine/Quoting.h"
 
@@ -71,6 +73,8 @@ std::string ReplayFile::text() const {
     out << "seconds " << number << "\n";
     out << "start-frame " << startFrame << "\n";
     out << "end-frame " << endFrame << "\n";
+    // Only a daily run has this line: its randomness starts from its date.
+    if (!daily.empty()) out << "daily " << daily << "\n";
     out << "events\n" << events << "end\n";
     out << "final-hash " << hex(finalHash) << "\n";
     return out.str();
@@ -154,6 +158,14 @@ engine::Result<ReplayFile, engine::LoadError> ReplayFile::parse(std::string_view
         }
     }
     auto line = nextLine();
+    if (line && line->substr(0, 6) == "daily ") {
+        const std::string date(line->substr(6));
+        // A real date, in the form the daily run writes.
+        if (date.size() != 10 || !hivebreak::daily::DailySeed::daysBefore(date, 0))
+            return fail("daily needs a date as YYYY-MM-DD, not " + quote(date));
+        r.daily = date;
+        line = nextLine();
+    }
     if (!line || *line != "events") return fail("expected " + quote("events"));
     // The events go to the input script's reader with their own line numbers kept.
     const int eventsFrom = lineNo;

@@ -34,6 +34,7 @@ struct ReplayFile {
     double seconds = 0.0;         // simulated seconds from the mission's start to its decision
     std::int64_t startFrame = 0;  // the run's frame in which the mission scene came in
     std::int64_t endFrame = 0;    // the frame of the decision, from the mission's start
+    std::string daily;            // a daily run's UTC date ("2026-12-25"), which seeds it; else empty
     std::string events;           // input script lines by the run's frames, each ending in '\n'
     std::uint64_t finalHash = 0;  // StateHash::ofMission at the decision
 

@@ -61,6 +61,7 @@ void ReplayRecorder::startTake() {
     take_ = ReplayFile{};
     take_.version = HB_VERSION;
     take_.level = chooser->levelName;
+    take_.daily = chooser->dailyDate;
     take_.levelHash = fingerprint.value();
     take_.seed = seed_;
     take_.randomState = sceneRandom_;

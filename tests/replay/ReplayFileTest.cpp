@@ -57,6 +57,25 @@ TEST(ReplayFile, ReadsBackWhatItWrites) {
     auto fromCrlf = ReplayFile::parse(crlf, "r.hbreplay");
     ASSERT_TRUE(fromCrlf.ok()) << fromCrlf.error().describe();
     EXPECT_EQ(fromCrlf.value().events, r.events);
+    EXPECT_TRUE(b.daily.empty()) << "only a daily run has a date";
+}
+
+// A daily run's date comes back, and the date must be a real one.
+TEST(ReplayFile, ADailyRunKeepsItsDate) {
+    ReplayFile r = sample();
+    r.daily = "2026-12-25";
+    auto back = ReplayFile::parse(r.text(), "daily.hbreplay");
+    ASSERT_TRUE(back.ok()) << back.error().describe();
+    EXPECT_EQ(back.value().daily, "2026-12-25");
+    EXPECT_EQ(back.value().events, r.events);
+    for (const char* bad : {"2026-02-30", "tomorrow", "2026-12-25x"}) {
+        std::string text = r.text();
+        text.replace(text.find("2026-12-25"), 10, bad);
+        auto read = ReplayFile::parse(text, "daily.hbreplay");
+        ASSERT_FALSE(read.ok()) << bad;
+        EXPECT_NE(read.error().describe().find("line 15"), std::string::npos) << read.error().describe();
+        EXPECT_NE(read.error().describe().find("YYYY-MM-DD"), std::string::npos) << read.error().describe();
+    }
 }
 
 // A damaged file is an error naming the file, the line and what is wrong.

@@ -7,6 +7,7 @@
 #include "app/InputScript.h"
 #include "app/InputScriptPlayer.h"
 #include "app/MissionLauncher.h"
+#include "app/PlayerBot.h"
 #include "app/SceneTableLoader.h"
 #include "app/Subsystems.h"
 #include "engine/Engine.h"
@@ -48,8 +49,8 @@ public:
     }
     engine::Engine& engine() { return *engine_; }
     // Starts `level` as --level does; then ticks until `done()` or `maxFrames`.
-    template <typename Done> void play(const std::string& level, int maxFrames, Done done) {
-        ASSERT_TRUE(app::MissionLauncher::start(level));
+    template <typename Done> void play(const std::string& level, int maxFrames, Done done, const std::string& daily = {}) {
+        ASSERT_TRUE(app::MissionLauncher::start(level, false, daily));
         ASSERT_TRUE(hivebreak::StartUp::prepare());
         for (int f = 0; f < maxFrames && !done() && !engine_->quitRequested(); ++f) engine_->tick(1.0f / 30.0f);
     }
@@ -82,7 +83,7 @@ Watched watch(const ReplayFile& replay) {
     HeadlessGame game(replay.seed);
     platform::PreferenceStore::instance().setString("Character", replay.character);
     auto& playback = game.engine().addSystem(std::make_unique<replay::ReplayPlayback>(replay));
-    game.play(replay.level, kMaxFrames, [&] { return playback.finished(); });
+    game.play(replay.level, kMaxFrames, [&] { return playback.finished(); }, replay.daily);
     return {playback.finished(), playback.matched(), playback.mismatch()};
 }
 
@@ -154,6 +155,29 @@ TEST(ReplayOfARun, AMissionReachedFromAnotherSceneReplaysFromItsOwnStart) {
     const Watched w = watch(*live);
     ASSERT_TRUE(w.finished);
     EXPECT_TRUE(w.matched) << w.mismatch;
+}
+
+// A daily run starts from its date's randomness, and its replay from the same: the date is
+// kept with it (without it the replay plays another run).
+TEST(ReplayOfARun, ADailyRunReplaysFromItsDate) {
+    std::optional<ReplayFile> live;
+    {
+        HeadlessGame game(1234);
+        game.engine().addSystem(std::make_unique<app::PlayerBot>(5));
+        auto& recorder = game.engine().addSystem(std::make_unique<replay::ReplayRecorder>(nullptr, 1234, 1.0f / 30.0f));
+        game.play("Mayan/Endless", kMaxFrames, [&] { return recorder.last().has_value(); }, "2026-12-25");
+        live = recorder.last();
+    }
+    ASSERT_TRUE(live) << "the bot's endless run ended";
+    EXPECT_EQ(live->daily, "2026-12-25");
+    auto read = ReplayFile::parse(live->text(), "daily.hbreplay");
+    ASSERT_TRUE(read.ok()) << read.error().describe();
+    const Watched w = watch(read.value());
+    ASSERT_TRUE(w.finished);
+    EXPECT_TRUE(w.matched) << w.mismatch;
+    ReplayFile undated = read.value();
+    undated.daily.clear();
+    EXPECT_FALSE(watch(undated).matched);
 }
 
 // A replay that drifts is caught at its end, not shown as the run it claims to be.
