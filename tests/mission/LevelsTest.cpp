@@ -13,6 +13,7 @@
 #include "platform/PreferenceStore.h"
 #include "progress/Achievements.h"
 #include "progress/Settings.h"
+#include "services/ServiceIds.h"
 
 namespace {
 
@@ -190,6 +191,27 @@ TEST_F(LevelsTest, EveryLevelHasItsOwnArenaNameAndWorld) {
         EXPECT_TRUE(fresh) << name << " has the arena of " << at->second;
         clearScene();
     }
+}
+
+// A mission's achievement is one the desktop keeps and the achievements screen lists; the
+// bosses the services know of and the last mission name theirs.
+TEST_F(LevelsTest, EveryMissionAchievementIsOneTheScreenLists) {
+    auto ids = hivebreak::ServiceIds::loadFile(HB_SOURCE_ASSET_DIR "/Services.json");
+    ASSERT_TRUE(ids.ok()) << ids.error().describe();
+    std::set<std::string> listed;
+    for (const auto& a : ids.value().localAchievements) listed.insert(a.id);
+    std::set<std::string> named;
+    for (const std::string& name : allLevels()) {
+        ChallengeManager* m = open(name);
+        ASSERT_TRUE(m) << name;
+        if (!m->IOSAchievement.empty()) {
+            named.insert(name);
+            EXPECT_TRUE(listed.count(m->IOSAchievement)) << name << " earns " << m->IOSAchievement;
+            EXPECT_FALSE(m->AndroidAchievement.empty()) << name << " names it on both phones";
+        }
+        clearScene();
+    }
+    EXPECT_EQ(named, (std::set<std::string>{"Mayan/Kabuto", "Desert/15", "Space/07", "Space/15"}));
 }
 
 // The first mission played through the mission scene's loader: its goal of kills clears it
