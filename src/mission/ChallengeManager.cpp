@@ -449,7 +449,7 @@ void ChallengeManager::setStats() {
     Achievements::checkIfScoreAchievementWasAchieved();
     // The desktop's own endless board; the phones post to theirs from the end panel.
     if (isEndless() && !RunningPlatform::isMobile())
-        LocalRecords::instance().post(IosLeaderboardId, {runKills(), runTime(),
+        boardPlace = LocalRecords::instance().post(IosLeaderboardId, {runKills(), runTime(),
                                                          platform::PreferenceStore::instance().getString("Character"),
                                                          LocalRecords::today()});
     statsSaved = true;

@@ -119,6 +119,7 @@ public:
     bool hasShownShieldMessage = false;
     float waitForScreenshot = 5.0f;                // seconds between the two pictures for sharing
     bool statsSaved = false;
+    int boardPlace = 0;               // the run's place on the desktop's endless board (1..10); 0: none
     bool alreadyCalled = false;
     // A practice run (chosen from the brief): no deployment spent, no statistics, no unlocks,
     // no game-service or analytics calls, and a cleared final mission does not play the ending.

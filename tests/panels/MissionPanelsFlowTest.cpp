@@ -137,6 +137,25 @@ TEST_F(MissionPanelsFlowTest, EndlessRunGoesOnTheDesktopBoard) {
     EXPECT_NEAR(board[0].time, manager->runTime(), 1e-4);
     EXPECT_GT(board[0].time, 1.0f);
     EXPECT_EQ(board[0].date, hivebreak::LocalRecords::today());
+    // The end panel tells the run's place on the board.
+    engine::SceneObject* place = ui->find("Panels/EndScreen/EndPanelEndless/StatsPanel/BoardPlace");
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->getComponent<engine::ui::Text>()->text, "No. 1 on this world's board");
+}
+
+// A run behind ten better ones is told it did not make the board.
+TEST_F(MissionPanelsFlowTest, AnEndlessRunOffTheBoardIsToldSo) {
+    hivebreak::LocalRecords::Installation records(std::make_unique<hivebreak::LocalRecords>());
+    for (int i = 0; i < 10; ++i) records.records().post("JungleEndless", {50 + i, 60.0f, "Lillith", "2026-12-01"});
+    startLevel("Mayan/Endless");
+    pressPad();
+    seconds(2.0f);
+    manager->totalKills = 8;
+    manager->setFailedLevelByKill();
+    seconds(3.5f);
+    engine::SceneObject* place = ui->find("Panels/EndScreen/EndPanelEndless/StatsPanel/BoardPlace");
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->getComponent<engine::ui::Text>()->text, "Not in this world's top ten");
 }
 
 // Escape and P close the pause panel as they open it, and the pad's Start does the same; the
