@@ -65,14 +65,8 @@ void AttractDirector::end() {
 }
 
 bool AttractDirector::playerInput() {
-    using engine::input::MouseButton;
     const engine::input::Input& input = engine::input::Input::instance();
-    if (input.deviceKeyPressed() || input.focusLost()) return true;
-    const auto& mouse = input.mouse();
-    if (mouse.pressed(MouseButton::Left) || mouse.pressed(MouseButton::Right) || mouse.pressed(MouseButton::Middle))
-        return true;
-    for (const auto& touch : input.touches())
-        if (touch.phase == engine::input::TouchPhase::Began) return true;
+    if (input.deviceKeyPressed() || input.focusLost() || input.pointerPressed()) return true;
     platform::GamepadInput& pads = platform::GamepadInput::instance();
     for (platform::GamepadDevice* pad : pads.devices()) {
         if (pads.isKeyboard(*pad)) continue; // the keyboard was read above, and the bot types on it

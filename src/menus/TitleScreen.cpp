@@ -34,17 +34,12 @@ void TitleScreen::onEnable() {
 
 bool TitleScreen::anyButtonPressed() {
     using engine::input::Key;
-    using engine::input::MouseButton;
     const engine::input::Input& input = engine::input::Input::instance();
     // Escape asks to quit; F11 (full screen) and F12 (a screenshot) are the window's, not the game's.
     const auto& keys = input.keyboard();
     if (keys.anyPressed() && !keys.pressed(Key::Escape) && !keys.pressed(Key::F11) && !keys.pressed(Key::F12))
         return true;
-    const auto& mouse = input.mouse();
-    if (mouse.pressed(MouseButton::Left) || mouse.pressed(MouseButton::Right) || mouse.pressed(MouseButton::Middle))
-        return true;
-    for (const auto& touch : input.touches())
-        if (touch.phase == engine::input::TouchPhase::Began) return true;
+    if (input.pointerPressed()) return true;
     platform::GamepadInput& pads = platform::GamepadInput::instance();
     for (platform::GamepadDevice* pad : pads.devices()) {
         if (pads.isKeyboard(*pad)) continue; // its keys were read above

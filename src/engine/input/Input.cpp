@@ -22,6 +22,14 @@ Input& Input::instance() {
     return Engine::instance().systemOrAdd<Input>([] { return std::make_unique<Input>(); });
 }
 
+bool Input::pointerPressed() const {
+    if (mouse_.pressed(MouseButton::Left) || mouse_.pressed(MouseButton::Right) || mouse_.pressed(MouseButton::Middle))
+        return true;
+    for (const Touch& t : touches_)
+        if (t.phase == TouchPhase::Began) return true;
+    return false;
+}
+
 const Touch* Input::touch(std::int64_t id) const {
     for (const Touch& t : touches_)
         if (t.id == id) return &t;

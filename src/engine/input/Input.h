@@ -31,6 +31,8 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     // The touch with this id, or nullptr.
     const Touch* touch(std::int64_t id) const;
+    // True in a frame in which a mouse button went down or a finger touched the screen.
+    bool pointerPressed() const;
     // On desktop the mouse's left button also acts as a touch (on by default).
     void setMouseActsAsTouch(bool on) { mouseActsAsTouch_ = on; }
     // True once a touch (not the mouse) has been seen.
