@@ -104,9 +104,10 @@ std::vector<LocalRecords::AchievementRow> LocalRecords::achievements() const {
     std::vector<AchievementRow> rows;
     for (const ServiceIds::Named& a : ServiceIds::instance().localAchievements)
         rows.push_back({a.id, a.name, earnedOn(a.id)});
-    for (const auto& [id, date] : earned_) {
+    for (const auto& entry : earned_) {
+        const std::string& id = entry.first;
         const bool listed = std::any_of(rows.begin(), rows.end(), [&](const AchievementRow& r) { return r.id == id; });
-        if (!listed) rows.push_back({id, "Achievement." + id, date});
+        if (!listed) rows.push_back({id, "Achievement." + id, entry.second});
     }
     return rows;
 }
