@@ -53,6 +53,19 @@ protected:
         EXPECT_TRUE(t.ok()) << (t.ok() ? "" : t.error().describe());
         return t.ok() ? t.value() : nullptr;
     }
+    // An object of the active scene by its path from a root object's name ("Carousel/Frame/Picture"),
+    // switched off ones too; nullptr if there is none.
+    engine::SceneObject* findByPath(const std::string& path) {
+        const auto slash = path.find('/');
+        engine::SceneObject* o = engine_->find(path.substr(0, slash));
+        return o && slash != std::string::npos ? o->find(path.substr(slash + 1)) : o;
+    }
+    // The same, failing the test when it is missing (a stand-in object is returned then).
+    engine::SceneObject& objectAt(const std::string& path) {
+        engine::SceneObject* o = findByPath(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? *o : engine_->createObject("missing " + path);
+    }
     // A template built from JSON text on the real assets; fails the test on a load error.
     std::shared_ptr<engine::Template> templateFrom(const std::string& json) { return templateFromJson(*engine_, json); }
     // A copy of a real template in the active scene at `at`.

@@ -28,13 +28,6 @@ protected:
         store().setInt("Mayan/00", 1);
         store().setInt("MayanEndless", 1);
     }
-    engine::SceneObject& at(const std::string& path) {
-        const auto slash = path.find('/');
-        engine::SceneObject* o = engine().find(path.substr(0, slash));
-        if (o && slash != std::string::npos) o = o->find(path.substr(slash + 1));
-        EXPECT_NE(o, nullptr) << path;
-        return o ? *o : engine().createObject("missing " + path);
-    }
     bool waitFor(const std::function<bool()>& done, float limit) {
         for (int i = 0; i < static_cast<int>(limit * 30) && !done(); ++i) tick();
         return done();
@@ -43,7 +36,7 @@ protected:
     ChallengeManager* startDaily() {
         EXPECT_TRUE(engine().scenes().loadSceneNow(Scenes::EndlessSectorSelection).ok());
         ticks(2);
-        at("Carousel/Daily").getComponent<engine::ui::Button>()->onSubmit();
+        objectAt("Carousel/Daily").getComponent<engine::ui::Button>()->onSubmit();
         EXPECT_TRUE(waitFor([&] { return engine().activeScene().buildIndex() == Scenes::GameScene; }, 10.0f));
         seconds(2.0f); // the mission's brief waits for the player
         engine::input::Input::instance().tapKey(engine::input::Key::Enter);
@@ -53,7 +46,7 @@ protected:
     }
     // The HUD's daily label, empty while switched off.
     std::string label() {
-        engine::SceneObject& o = at("Interface/HUD/DailyLabel");
+        engine::SceneObject& o = objectAt("Interface/HUD/DailyLabel");
         return o.activeSelf() ? o.getComponent<engine::ui::Text>()->text : std::string();
     }
     // The character falls: the endless run is over and its result comes in.
@@ -87,7 +80,7 @@ TEST_F(DailyRunTest, TheDaysFirstRunCountsAndASecondDoesNot) {
 
     ASSERT_TRUE(engine().scenes().loadSceneNow(Scenes::EndlessSectorSelection).ok());
     ticks(2);
-    const std::string shown = at("Carousel/DailyWeek").getComponent<engine::ui::Text>()->text;
+    const std::string shown = objectAt("Carousel/DailyWeek").getComponent<engine::ui::Text>()->text;
     EXPECT_NE(shown.find("Today: 7 kills"), std::string::npos) << shown;
     EXPECT_NE(shown.find("7 days: 7 - - - - - -"), std::string::npos) << shown;
 }
@@ -99,7 +92,7 @@ TEST_F(DailyRunTest, TheRunIsSeededFromTheDayAndWorld) {
         engine().random().seed(engine().random().next() + 99); // a different history each time
         EXPECT_TRUE(engine().scenes().loadSceneNow(Scenes::EndlessSectorSelection).ok());
         ticks(2);
-        at("Carousel/Daily").getComponent<engine::ui::Button>()->onSubmit();
+        objectAt("Carousel/Daily").getComponent<engine::ui::Button>()->onSubmit();
         EXPECT_TRUE(waitFor([&] { return engine().activeScene().buildIndex() == Scenes::GameScene; }, 10.0f));
         seconds(3.0f);
         return engine().random().next();

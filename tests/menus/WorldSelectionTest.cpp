@@ -45,23 +45,12 @@ protected:
         for (int i = 0; i < static_cast<int>(limit * 30) && engine().activeScene().buildIndex() != scene; ++i) tick();
         return engine().activeScene().buildIndex() == scene;
     }
-    // An object by its path in the scene, switched off ones too; nullptr if there is none.
-    engine::SceneObject* find(const std::string& path) {
-        const auto slash = path.find('/');
-        engine::SceneObject* o = engine().find(path.substr(0, slash));
-        return o && slash != std::string::npos ? o->find(path.substr(slash + 1)) : o;
-    }
-    engine::SceneObject& at(const std::string& path) {
-        engine::SceneObject* o = find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? *o : engine().createObject("missing " + path);
-    }
-    std::string textAt(const std::string& path) { return at(path).getComponent<engine::ui::Text>()->text; }
-    engine::ui::Button& buttonAt(const std::string& path) { return *at(path).getComponent<engine::ui::Button>(); }
+    std::string textAt(const std::string& path) { return objectAt(path).getComponent<engine::ui::Text>()->text; }
+    engine::ui::Button& buttonAt(const std::string& path) { return *objectAt(path).getComponent<engine::ui::Button>(); }
     void click(const std::string& path) { buttonAt(path).onSubmit(); }
-    SwitchSectorScript& carousel() { return *at("Carousel").getComponent<SwitchSectorScript>(); }
+    SwitchSectorScript& carousel() { return *objectAt("Carousel").getComponent<SwitchSectorScript>(); }
     std::string shownPicture() {
-        auto* picture = at("Carousel/Frame/Picture").getComponent<engine::ui::Image>();
+        auto* picture = objectAt("Carousel/Frame/Picture").getComponent<engine::ui::Image>();
         return picture->image ? picture->image.path() : std::string();
     }
     engine::ui::EventSystem& events() { return *engine::ui::EventSystem::current(); }
@@ -132,10 +121,10 @@ TEST_F(WorldSelectionTest, EveryWorldOpensOnItsListWithOnlyItsFirstMissionOpen) 
         SCOPED_TRACE(world);
         store().setInt(std::string(world) + "/00", 1);
         open(scene);
-        EXPECT_EQ(find("Selection/Menu/Notice"), nullptr) << "the world has missions";
+        EXPECT_EQ(findByPath("Selection/Menu/Notice"), nullptr) << "the world has missions";
         EXPECT_TRUE(buttonAt("Selection/Menu/Missions/Mission00").isInteractable());
         EXPECT_FALSE(buttonAt("Selection/Menu/Missions/Mission01").isInteractable());
-        EXPECT_EQ(events().selected(), &at("Selection/Menu/Missions/Mission00"));
+        EXPECT_EQ(events().selected(), &objectAt("Selection/Menu/Missions/Mission00"));
         click("Selection/Menu/Missions/Mission00");
         EXPECT_EQ(LevelSelectionScript::instance()->levelName, std::string(world) + "/00");
     }
@@ -194,11 +183,11 @@ TEST_F(WorldSelectionTest, AMissionButtonBringsInItsBriefAndAcceptStartsTheMissi
     EXPECT_TRUE(buttonAt("Selection/Menu/Missions/Mission00").isInteractable());
     EXPECT_TRUE(buttonAt("Selection/Menu/Missions/Mission01").isInteractable());
     EXPECT_FALSE(buttonAt("Selection/Menu/Missions/Mission02").isInteractable());
-    EXPECT_FALSE(at("Selection/Menu/Missions/Mission01/Lock").activeSelf());
-    EXPECT_TRUE(at("Selection/Menu/Missions/Mission02/Lock").activeSelf());
-    engine::SceneObject& brief = at("Selection/BriefPanel");
+    EXPECT_FALSE(objectAt("Selection/Menu/Missions/Mission01/Lock").activeSelf());
+    EXPECT_TRUE(objectAt("Selection/Menu/Missions/Mission02/Lock").activeSelf());
+    engine::SceneObject& brief = objectAt("Selection/BriefPanel");
     EXPECT_FALSE(brief.activeSelf()) << "the list opens without a brief";
-    auto* list = at("Selection/Menu").getComponent<engine::anim::Animator>();
+    auto* list = objectAt("Selection/Menu").getComponent<engine::anim::Animator>();
     auto* briefAnim = brief.getComponent<engine::anim::Animator>();
 
     click("Selection/Menu/Missions/Mission00");
@@ -213,7 +202,7 @@ TEST_F(WorldSelectionTest, AMissionButtonBringsInItsBriefAndAcceptStartsTheMissi
     EXPECT_FALSE(briefAnim->isPlaying("MainBriefIn"));
     seconds(0.2f);
     EXPECT_TRUE(briefAnim->isPlaying("MainBriefIn")) << "half a second after the press";
-    EXPECT_EQ(events().selected(), &at("Selection/BriefPanel/Buttons/Start"));
+    EXPECT_EQ(events().selected(), &objectAt("Selection/BriefPanel/Buttons/Start"));
     EXPECT_FALSE(buttonAt("Selection/Menu/Missions/Mission00").isInteractable()) << "the list is away";
 
     engine::input::Input::instance().tapKey(Key::Escape); // the brief's cancel
@@ -246,11 +235,11 @@ TEST_F(WorldSelectionTest, PracticeSitsBetweenStartAndBackAndPlaysTheMissionAsPr
         SCOPED_TRACE(scene);
         open(scene);
         auto& practice = buttonAt("Selection/BriefPanel/Buttons/Practice");
-        EXPECT_EQ(practice.selectOnLeft.get(), &at("Selection/BriefPanel/Buttons/Start"));
-        EXPECT_EQ(practice.selectOnRight.get(), &at("Selection/BriefPanel/Buttons/Cancel"));
+        EXPECT_EQ(practice.selectOnLeft.get(), &objectAt("Selection/BriefPanel/Buttons/Start"));
+        EXPECT_EQ(practice.selectOnRight.get(), &objectAt("Selection/BriefPanel/Buttons/Cancel"));
         EXPECT_EQ(buttonAt("Selection/BriefPanel/Buttons/Start").selectOnRight.get(), &practice.object());
         EXPECT_EQ(buttonAt("Selection/BriefPanel/Buttons/Cancel").selectOnLeft.get(), &practice.object());
-        EXPECT_EQ(at("Selection/BriefPanel/Buttons/Practice/Label").getComponent<hivebreak::LocalizedText>()->key, "Mission.Practice");
+        EXPECT_EQ(objectAt("Selection/BriefPanel/Buttons/Practice/Label").getComponent<hivebreak::LocalizedText>()->key, "Mission.Practice");
     }
     store().setInt("Mayan/Kabuto", 1);
     open(Scenes::MayanSelection);
@@ -279,12 +268,12 @@ TEST_F(WorldSelectionTest, PracticeSitsBetweenStartAndBackAndPlaysTheMissionAsPr
 TEST_F(WorldSelectionTest, TheKeyboardAloneReachesAMission) {
     open(Scenes::MayanSelection);
     auto& in = engine::input::Input::instance();
-    EXPECT_EQ(events().selected(), &at("Selection/Menu/Missions/Mission00"));
+    EXPECT_EQ(events().selected(), &objectAt("Selection/Menu/Missions/Mission00"));
     in.pressKey(Key::Right);
     tick();
     in.releaseKey(Key::Right);
     tick();
-    EXPECT_EQ(events().selected(), &at("Selection/Menu/Missions/Mission00")) << "a locked mission is skipped";
+    EXPECT_EQ(events().selected(), &objectAt("Selection/Menu/Missions/Mission00")) << "a locked mission is skipped";
     in.tapKey(Key::Enter);
     seconds(0.8f);
     in.tapKey(Key::Enter);
@@ -309,11 +298,11 @@ TEST_F(WorldSelectionTest, APadAloneReachesAMission) {
     ticks(2);
     press(platform::PadButton::Action1);
     seconds(0.7f);
-    EXPECT_EQ(events().selected(), &at("Selection/BriefPanel/Buttons/Start"));
+    EXPECT_EQ(events().selected(), &objectAt("Selection/BriefPanel/Buttons/Start"));
     press(platform::PadButton::Action2);
     seconds(0.7f);
-    EXPECT_FALSE(at("Selection/BriefPanel").activeSelf()) << "east closes the brief";
-    EXPECT_EQ(events().selected(), &at("Selection/Menu/Missions/Mission00")) << "back on the mission it came from";
+    EXPECT_FALSE(objectAt("Selection/BriefPanel").activeSelf()) << "east closes the brief";
+    EXPECT_EQ(events().selected(), &objectAt("Selection/Menu/Missions/Mission00")) << "back on the mission it came from";
     press(platform::PadButton::Action1);
     seconds(0.7f);
     press(platform::PadButton::Action1);
@@ -325,7 +314,7 @@ TEST_F(WorldSelectionTest, APadAloneReachesAMission) {
 TEST_F(WorldSelectionTest, TheMouseAloneReachesAMission) {
     auto& in = engine::input::Input::instance();
     auto clickOn = [&](const std::string& path) {
-        in.moveMouse(at(path).getComponent<engine::ui::RectTransform>()->screenRect().center());
+        in.moveMouse(objectAt(path).getComponent<engine::ui::RectTransform>()->screenRect().center());
         tick();
         in.pressMouse(engine::input::MouseButton::Left);
         tick();
@@ -337,7 +326,7 @@ TEST_F(WorldSelectionTest, TheMouseAloneReachesAMission) {
     ASSERT_TRUE(waitForScene(Scenes::MayanSelection));
     ticks(2);
     clickOn("Selection/Menu/Missions/Mission02");
-    EXPECT_FALSE(at("Selection/BriefPanel").activeSelf()) << "a locked mission takes no click";
+    EXPECT_FALSE(objectAt("Selection/BriefPanel").activeSelf()) << "a locked mission takes no click";
     clickOn("Selection/Menu/Missions/Mission00");
     seconds(0.7f);
     clickOn("Selection/BriefPanel/Buttons/Start");
@@ -349,7 +338,7 @@ TEST_F(WorldSelectionTest, TheMouseAloneReachesAMission) {
 TEST_F(WorldSelectionTest, TouchAloneReachesAMission) {
     auto& in = engine::input::Input::instance();
     auto tap = [&](const std::string& path) {
-        in.touchDown(3, at(path).getComponent<engine::ui::RectTransform>()->screenRect().center());
+        in.touchDown(3, objectAt(path).getComponent<engine::ui::RectTransform>()->screenRect().center());
         tick();
         in.touchUp(3);
         ticks(2);
@@ -465,7 +454,7 @@ TEST_F(WorldSelectionTest, AfterAClearedMissionMissionsReturnsToTheWorldsList) {
     engine::SceneObject* missions = nullptr;
     for (int i = 0; i < 30 * 10 && !missions; ++i) {
         tick();
-        engine::SceneObject* b = find("Interface/Panels/EndScreen/EndPanel/ButtonsPanel/ChallengesButton");
+        engine::SceneObject* b = findByPath("Interface/Panels/EndScreen/EndPanel/ButtonsPanel/ChallengesButton");
         if (b && b->activeInHierarchy()) missions = b;
     }
     ASSERT_NE(missions, nullptr) << "the end panel's buttons show";
@@ -473,7 +462,7 @@ TEST_F(WorldSelectionTest, AfterAClearedMissionMissionsReturnsToTheWorldsList) {
     missions->getComponent<engine::ui::Button>()->onSubmit();
     ASSERT_TRUE(waitForScene(Scenes::MayanSelection));
     EXPECT_TRUE(buttonAt("Selection/Menu/Missions/Mission01").isInteractable());
-    EXPECT_FALSE(at("Selection/Menu/Missions/Mission01/Lock").activeSelf());
+    EXPECT_FALSE(objectAt("Selection/Menu/Missions/Mission01/Lock").activeSelf());
 }
 
 } // namespace

@@ -16,15 +16,8 @@ class EndlessBoardPanelTest : public hbtest::GameFixture {
 protected:
     EndlessBoardPanelTest() { platform::PreferenceStore::instance().setInt("Mayan/00", 1); }
     hivebreak::LocalRecords::Installation records{std::make_unique<hivebreak::LocalRecords>()};
-    engine::SceneObject& at(const std::string& path) {
-        const auto slash = path.find('/');
-        engine::SceneObject* o = engine().find(path.substr(0, slash));
-        if (o && slash != std::string::npos) o = o->find(path.substr(slash + 1));
-        EXPECT_NE(o, nullptr) << path;
-        return o ? *o : engine().createObject("missing " + path);
-    }
-    std::string textAt(const std::string& path) { return at(path).getComponent<engine::ui::Text>()->text; }
-    void click(const std::string& path) { at(path).getComponent<engine::ui::Button>()->onSubmit(); }
+    std::string textAt(const std::string& path) { return objectAt(path).getComponent<engine::ui::Text>()->text; }
+    void click(const std::string& path) { objectAt(path).getComponent<engine::ui::Button>()->onSubmit(); }
     std::string selected() {
         auto* s = engine::ui::EventSystem::current()->selected();
         return s ? s->name() : "nothing";
@@ -36,25 +29,25 @@ TEST_F(EndlessBoardPanelTest, ShowsTheShownWorldsRunsAndGoesBackWhereItWas) {
     records.records().post("DesertEndless", {95, 301.5f, "Robot", "2026-12-25"});
     ASSERT_TRUE(engine().scenes().loadSceneNow(hivebreak::Scenes::EndlessSectorSelection).ok());
     ticks(2);
-    auto* carousel = at("Carousel").getComponent<hivebreak::SwitchSectorScript>();
+    auto* carousel = objectAt("Carousel").getComponent<hivebreak::SwitchSectorScript>();
 
     click("Carousel/Board");
-    ASSERT_TRUE(at("Carousel/BoardPanel").activeSelf());
+    ASSERT_TRUE(objectAt("Carousel/BoardPanel").activeSelf());
     EXPECT_EQ(textAt("Carousel/BoardPanel/Title"), "Jungle Endless");
     EXPECT_EQ(textAt("Carousel/BoardPanel/Frame/Rows"), "No runs yet: play this world's endless mission.");
     EXPECT_EQ(selected(), "Close");
     click("Carousel/BoardPanel/Close");
-    EXPECT_FALSE(at("Carousel/BoardPanel").activeSelf());
+    EXPECT_FALSE(objectAt("Carousel/BoardPanel").activeSelf());
 
     carousel->MoveIndex(1);
-    engine::ui::EventSystem::current()->setSelected(&at("Carousel/Board"));
+    engine::ui::EventSystem::current()->setSelected(&objectAt("Carousel/Board"));
     click("Carousel/Board");
     EXPECT_EQ(textAt("Carousel/BoardPanel/Title"), "Desert Endless");
     EXPECT_EQ(textAt("Carousel/BoardPanel/Frame/Rows"), " 1.    95  05:01  Robot     2026-12-25\n"
                                                         " 2.    61  04:00  Lillith   2026-12-24");
     engine::input::Input::instance().tapKey(engine::input::Key::Escape); // closes the board, not the carousel
     ticks(2);
-    EXPECT_FALSE(at("Carousel/BoardPanel").activeSelf());
+    EXPECT_FALSE(objectAt("Carousel/BoardPanel").activeSelf());
     EXPECT_EQ(selected(), "Board");
     ticks(30);
     EXPECT_EQ(engine().activeScene().buildIndex(), hivebreak::Scenes::EndlessSectorSelection);
