@@ -45,12 +45,6 @@ void InputRecorder::writeFrame(std::ostream& out, std::int64_t frame) {
     }
 }
 
-void InputRecorder::writeHeld(std::ostream& out, std::int64_t frame) {
-    const auto& keys = engine::input::Input::instance().keyboard();
-    for (const Control& c : kControls)
-        if (keys.isDown(c.key) && !keys.wentDown(c.key)) out << frame << " press " << c.name << "\n";
-}
-
 void InputRecorder::lateFrame() {
     writeFrame(out_, engine::Engine::instance().time().frameCount());
     if (!error_.empty()) return;

@@ -22,11 +22,8 @@ public:
 
     void lateFrame() override;
     // Writes this frame's uses of the mission controls as script lines numbered `frame`
-    // (what lateFrame() records; replays record the same way).
+    // (what lateFrame() records).
     static void writeFrame(std::ostream& out, std::int64_t frame);
-    // Writes a press numbered `frame` for each mission control held down from an earlier frame
-    // (a recording that starts mid-run begins with them).
-    static void writeHeld(std::ostream& out, std::int64_t frame);
 
 private:
     void noteFailure();

@@ -33,6 +33,7 @@
 #include "replay/ReplayFile.h"
 #include "replay/ReplayPlayback.h"
 #include "replay/ReplayRecorder.h"
+#include "replay/ReplaySettings.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ int run(const app::Options& given, const char* argv0) {
     if (options.level)
         if (auto checked = app::MissionLauncher::check(*options.level); !checked) return fail(checked.error());
     if (options.character) platform::PreferenceStore::instance().setString("Character", *options.character);
+    if (replayed) replay::ReplaySettings::apply(*replayed);
     if (script) engine.addSystem(std::make_unique<app::InputScriptPlayer>(std::move(*script)));
     app::InputRecorder* recorder = nullptr;
     if (options.recordInput) {
@@ -157,7 +159,9 @@ int run(const app::Options& given, const char* argv0) {
         // The mission is asked for first, so it comes in at once as the start-up scene's menu
         // does (no overlay yet to hold it); the start-up work is done before it arrives, so it
         // plays as one reached through the menus: defaults, deployments, music and sound.
-        if (auto started = app::MissionLauncher::start(*options.level, options.practice, replayed ? replayed->daily : std::string()); !started)
+        if (auto started = app::MissionLauncher::start(
+                *options.level, options.practice || (replayed && replayed->practice != replay::ReplayFile::Practice::None),
+                replayed ? replayed->daily : std::string()); !started)
             return fail(started.error());
         if (auto prepared = hivebreak::StartUp::prepare(); !prepared) return fail(prepared.error());
     } else if (options.scene && static_cast<std::size_t>(*options.scene) >= table.value().size()) {

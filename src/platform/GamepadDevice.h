@@ -48,6 +48,10 @@ public:
     bool actionHeld(GameAction a) const { return actionHeld_[idx(a)]; }
     bool actionPressed(GameAction a) const { return actionPressed_[idx(a)]; }
     bool actionReleased(GameAction a) const { return actionReleased_[idx(a)]; }
+    // A mission action as its keys or buttons are, spent or not (what a replay keeps).
+    bool actionRawHeld(GameAction a) const { return rawActionHeld_[idx(a)]; }
+    bool actionRawPressed(GameAction a) const { return rawActionPressed_[idx(a)]; }
+    bool actionRawReleased(GameAction a) const { return rawActionReleased_[idx(a)]; }
     // A pad button by SDL's numbering (0..kPadButtonSlots-1): held, or pressed this frame.
     bool rawHeld(int button) const { return valid(button) && rawHeld_[static_cast<std::size_t>(button)]; }
     bool rawPressed(int button) const { return valid(button) && rawPressed_[static_cast<std::size_t>(button)]; }
@@ -63,6 +67,9 @@ public:
     bool setRawButton(int button, bool down);
     // Gamepad input only: the whole frame state of a mission action.
     void setActionFrame(GameAction a, bool held, bool pressed, bool released) {
+        rawActionHeld_[idx(a)] = held;
+        rawActionPressed_[idx(a)] = pressed;
+        rawActionReleased_[idx(a)] = released;
         if (actionSwallowed_[idx(a)]) {
             // A spent press reads as up until it is let go.
             if (!held) actionSwallowed_[idx(a)] = false;
@@ -93,6 +100,7 @@ private:
     engine::Vec2 stick_;
     std::array<bool, kPadButtonSlots> rawHeld_{}, rawPressed_{}, rawReleased_{};
     std::array<bool, kGameActionCount> actionHeld_{}, actionPressed_{}, actionReleased_{}, actionSwallowed_{};
+    std::array<bool, kGameActionCount> rawActionHeld_{}, rawActionPressed_{}, rawActionReleased_{};
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "replay/ReplayCheck.h"
 
 #include "engine/Quoting.h"
+#include "replay/ReplaySettings.h"
 #include "replay/StateHash.h"
 
 namespace replay {
@@ -15,6 +16,8 @@ std::string ReplayCheck::problem(const ReplayFile& replay, const std::string& fi
     if (fingerprint.value() != replay.levelHash)
         return "the replay " + quote(file) + " was recorded on another version of the level " + quote(replay.level) +
                ": it would not play the same";
+    if (std::string why = ReplaySettings::problem(replay); !why.empty())
+        return "the replay " + quote(file) + " cannot be played: " + why;
     return {};
 }
 

@@ -46,8 +46,25 @@ std::optional<double> parseNumber(const std::string& s, double lo, double hi) {
 }
 
 // The header's keys in the order they are written and must be read.
-constexpr const char* kKeys[] = {"version",   "level",     "level-hash", "seed",  "random-state", "character",
-                                 "frame-time", "endless",  "cleared",    "kills", "seconds",      "start-frame", "end-frame"};
+constexpr const char* kKeys[] = {"version",  "level",    "level-hash", "seed",    "random-state", "character",
+                                 "practice", "weapons",  "moonwalk",   "frame-time", "endless",  "cleared",
+                                 "kills",    "seconds",  "start-frame", "end-frame"};
+
+const char* practiceText(ReplayFile::Practice p) {
+    switch (p) {
+    case ReplayFile::Practice::FullSpeed: return "1";
+    case ReplayFile::Practice::Slow: return "slow";
+    default: return "0";
+    }
+}
+
+// A weapon's stored name: letters and digits.
+bool plainName(std::string_view s) {
+    if (s.empty() || s.size() > 40) return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
 
 } // namespace
 
@@ -63,6 +80,12 @@ std::string ReplayFile::text() const {
     for (std::uint64_t w : randomState) out << " " << hex(w);
     out << "\n";
     out << "character " << character << "\n";
+    out << "practice " << practiceText(practice) << "\n";
+    out << "weapons";
+    if (weapons.empty()) out << " -";
+    for (const std::string& w : weapons) out << " " << w;
+    out << "\n";
+    out << "moonwalk " << (moonwalk ? 1 : 0) << "\n";
     // Nine significant digits bring a float back exactly.
     std::snprintf(number, sizeof number, "%.9g", static_cast<double>(frameTime));
     out << "frame-time " << number << "\n";
@@ -100,6 +123,10 @@ engine::Result<ReplayFile, engine::LoadError> ReplayFile::parse(std::string_view
     };
     auto first = nextLine();
     if (!first) ++lineNo; // an empty file: its first line is missing
+    if (first && first->substr(0, 17) == "hivebreak-replay " && *first != "hivebreak-replay " + std::to_string(kFormat))
+        return fail("a replay in another format (" + quote(std::string(first->substr(0, 40))) +
+                    "), from another version of the game: this one reads " +
+                    quote("hivebreak-replay " + std::to_string(kFormat)));
     if (!first || *first != "hivebreak-replay " + std::to_string(kFormat))
         return fail("not a replay: the first line must be " + quote("hivebreak-replay " + std::to_string(kFormat)));
 
@@ -136,6 +163,27 @@ engine::Result<ReplayFile, engine::LoadError> ReplayFile::parse(std::string_view
         } else if (k == "character") {
             if (value.empty()) return bad("a character name");
             r.character = value;
+        } else if (k == "practice") {
+            if (value == "0") r.practice = Practice::None;
+            else if (value == "1") r.practice = Practice::FullSpeed;
+            else if (value == "slow") r.practice = Practice::Slow;
+            else return bad("0, 1 or slow");
+        } else if (k == "weapons") {
+            if (value != "-") {
+                std::size_t from = 0;
+                while (from <= value.size()) {
+                    std::size_t to = value.find(' ', from);
+                    if (to == std::string::npos) to = value.size();
+                    const std::string_view name = std::string_view(value).substr(from, to - from);
+                    if (!plainName(name) || r.weapons.size() >= kMaxWeapons)
+                        return bad("weapon names (letters and digits) apart by one space, or -");
+                    r.weapons.emplace_back(name);
+                    from = to + 1;
+                }
+            }
+        } else if (k == "moonwalk") {
+            if (value != "0" && value != "1") return bad("0 or 1");
+            r.moonwalk = value == "1";
         } else if (k == "frame-time") {
             auto v = parseNumber(value, 1e-6, 1.0);
             if (!v || *v <= 0.0) return bad("seconds above 0 and at most 1");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/InputScript.h"
 #include "engine/LoadError.h"
@@ -12,12 +13,19 @@
 namespace replay {
 
 // One finished mission as a text file: what it needs to be played again (version, level and
-// its fingerprint, seed, random state at the mission's start, character, frame time), how it
-// ended, the controls frame by frame (input script lines, frames counted from the mission's
-// the run's frames) and the hash of the state it ended in. The format is in docs/data-formats.md.
+// its fingerprint, seed, random state at the mission's start, character, frame time, and the
+// settings that change play: practice, unlocked weapons, moonwalk), how it ended, the game's
+// actions frame by frame (input script lines on the run's frames) and the hash of the state
+// it ended in. The format is in docs/data-formats.md.
 struct ReplayFile {
-    // The format's number, on the first line ("hivebreak-replay 1").
-    static constexpr int kFormat = 1;
+    // The format's number, on the first line ("hivebreak-replay 2"). Format 1 kept the
+    // keyboard's keys rather than the game's actions, and is refused.
+    static constexpr int kFormat = 2;
+    // The most weapons a replay may name (the game has eight to unlock).
+    static constexpr std::size_t kMaxWeapons = 32;
+
+    // A practice run plays at full speed or slowed (as the accessibility setting has it).
+    enum class Practice { None, FullSpeed, Slow };
     // The largest replay file read (an hour of busy play is well under 2 MiB).
     static constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
 
@@ -27,6 +35,9 @@ struct ReplayFile {
     std::uint64_t seed = 0;       // the run's --seed
     std::array<std::uint64_t, 4> randomState{}; // the random source as the mission scene came in
     std::string character;        // stored name ("Lillith")
+    Practice practice = Practice::None;
+    std::vector<std::string> weapons; // the unlocked weapons ("Machinegun"), which endless capsules drop
+    bool moonwalk = false;        // the moonwalk option was on
     float frameTime = 1.0f / 30.0f; // seconds a frame
     bool endless = false;
     bool cleared = false;         // won (an endless run never is)

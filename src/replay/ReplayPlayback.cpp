@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "mission/ChallengeManager.h"
 #include "platform/GamepadInput.h"
+#include "replay/ControlTrace.h"
 #include "replay/StateHash.h"
 
 namespace replay {
@@ -26,8 +27,8 @@ std::string hex(std::uint64_t v) {
 
 ReplayPlayback::ReplayPlayback(const ReplayFile& replay)
     : replay_(replay), script_(replay.script()), offset_(kMissionFrame - replay.startFrame) {
-    // The controls are the shipped keys, whatever a player has bound.
-    platform::GamepadInput::instance().setBindings(platform::InputBindings::defaults());
+    // The actions were kept as themselves; they play back on one fixed key each.
+    platform::GamepadInput::instance().setBindings(ControlTrace::controls());
     // Input is applied at the start of the next frame, so frame 0's controls go in now.
     feedUpTo(engine::Engine::instance().time().frameCount());
 }
@@ -38,7 +39,7 @@ void ReplayPlayback::feedUpTo(std::int64_t frame) {
     for (; next_ < steps.size() && steps[next_].frame + offset_ <= frame; ++next_) {
         const app::InputScript::Step& s = steps[next_];
         using V = app::InputScript::Verb;
-        // A replay holds the keyboard's mission controls, as the recorder writes them.
+        // A replay holds the game's actions as keys (ControlTrace).
         if (s.verb == V::Press) input.pressKey(s.key);
         else if (s.verb == V::Release) input.releaseKey(s.key);
         else if (s.verb == V::Tap) input.tapKey(s.key);

@@ -1,13 +1,12 @@
 #include "replay/ReplayRecorder.h"
 
 #include "app/AttractDirector.h"
-#include "app/InputRecorder.h"
 #include "app/RunReferee.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "flow/LevelSelectionScript.h"
 #include "mission/ChallengeManager.h"
-#include "platform/PreferenceStore.h"
+#include "replay/ReplaySettings.h"
 #include "replay/StateHash.h"
 
 namespace replay {
@@ -34,14 +33,6 @@ void ReplayRecorder::sceneChanged() {
     sceneFresh_ = true;
     sceneAt_ = e.time().frameCount();
     sceneRandom_ = e.random().state();
-    // A mission that is the run's first scene (--level) keeps the controls from the run's
-    // first frame; one reached through the menus the keys held as it came in and the
-    // controls of that frame.
-    if (scenes_++ > 0) {
-        std::ostringstream held;
-        app::InputRecorder::writeHeld(held, sceneAt_);
-        before_ = held.str() + (frameBeforeAt_ == sceneAt_ ? frameBefore_ : std::string());
-    }
 }
 
 void ReplayRecorder::startTake() {
@@ -56,6 +47,8 @@ void ReplayRecorder::startTake() {
     }
     recording_ = true;
     decided_ = false;
+    wasPlaying_ = wasPaused_ = begun_ = false;
+    trace_.reset();
     startFrame_ = sceneAt_;
     playFrames_ = 0;
     take_ = ReplayFile{};
@@ -65,12 +58,10 @@ void ReplayRecorder::startTake() {
     take_.levelHash = fingerprint.value();
     take_.seed = seed_;
     take_.randomState = sceneRandom_;
-    take_.character = platform::PreferenceStore::instance().getString("Character", "Lillith");
     take_.frameTime = frameTime_;
     take_.startFrame = sceneAt_;
+    ReplaySettings::capture(take_, chooser->practice);
     events_.str({});
-    events_ << before_;
-    before_.clear();
 }
 
 void ReplayRecorder::lateFrame() {
@@ -81,19 +72,18 @@ void ReplayRecorder::lateFrame() {
         sceneFresh_ = false;
         startTake();
     }
-    if (!recording_ || decided_) {
-        std::ostringstream lines;
-        app::InputRecorder::writeFrame(lines, frame);
-        frameBefore_ = lines.str();
-        frameBeforeAt_ = frame;
-        before_ += frameBefore_;
-        return;
-    }
-    app::InputRecorder::writeFrame(events_, frame);
+    if (!recording_ || decided_) return;
     const ChallengeManager* m = ChallengeManager::find();
     if (!m) return;
+    // A pause stops the play (isGamePlaying is off while the panel shows).
+    const bool playing = m->isGamePlaying, paused = m->isGamePaused;
+    const bool started = playing && !begun_;
+    trace_.write(events_, frame, wasPlaying_, started, begun_ && paused != wasPaused_);
+    begun_ = begun_ || started;
+    wasPlaying_ = playing;
+    wasPaused_ = paused;
     if (app::RunReferee::isDecided(*m)) decide(frame - startFrame_);
-    else if (m->isGamePlaying && !m->isGamePaused) ++playFrames_;
+    else if (playing && !paused) ++playFrames_;
 }
 
 void ReplayRecorder::decide(std::int64_t missionFrame) {

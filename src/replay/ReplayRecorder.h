@@ -10,13 +10,14 @@
 
 #include "engine/Result.h"
 #include "engine/System.h"
+#include "replay/ControlTrace.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayStore.h"
 
 namespace replay {
 
-// Records every mission as it is played: from the frame its scene comes in, the controls
-// used (as --record-input writes them), and at its decision the final state's hash. The
+// Records every mission as it is played: from the frame it starts, the game's actions used
+// (ControlTrace), and at its decision the final state's hash. The
 // finished replay is handed to the store, written off the main thread so no frame waits.
 class ReplayRecorder : public engine::System {
 public:
@@ -54,12 +55,9 @@ private:
     std::int64_t playFrames_ = 0; // frames played since the brief closed, pauses left out
     ReplayFile take_;
     std::ostringstream events_;
-    // Control lines outside a mission: the last frame's, and those a mission that comes in
-    // next keeps (see sceneChanged()).
-    std::string frameBefore_;
-    std::int64_t frameBeforeAt_ = -1;
-    std::string before_;
-    int scenes_ = 0; // scene changes so far
+    ControlTrace trace_;
+    bool wasPlaying_ = false, wasPaused_ = false; // the mission as the frame began
+    bool begun_ = false;                          // the brief has let it start
     std::optional<ReplayFile> last_;
     std::future<engine::Status<std::string>> writing_;
 };

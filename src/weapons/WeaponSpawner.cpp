@@ -22,21 +22,6 @@ using WeaponType = mission::WeaponType;
 constexpr int kHandgunWeight = 3;
 constexpr int kExplosionPool = 2;
 
-// The weapon kind of an unlockable item, if it is a weapon.
-std::optional<WeaponType> weaponOfUnlock(Achievements::ID id) {
-    using I = Achievements::ID;
-    switch (id) {
-    case I::FlameThrower: return WeaponType::Flamethrower;
-    case I::GrenadeLauncher: return WeaponType::GrenadeLauncher;
-    case I::Laser: return WeaponType::Lasergun;
-    case I::Machinegun: return WeaponType::Machinegun;
-    case I::Magnum: return WeaponType::Magnum;
-    case I::Minigun: return WeaponType::Minigun;
-    case I::RocketLauncher: return WeaponType::RocketLauncher;
-    case I::Shotgun: return WeaponType::Shotgun;
-    default: return std::nullopt;
-    }
-}
 } // namespace
 
 void WeaponSpawner::describe(engine::ClassBuilder<WeaponSpawner>& c) {
@@ -56,6 +41,20 @@ void WeaponSpawner::onCreate() {
     fillPrefabsInUse();
 }
 
+std::optional<mission::WeaponType> WeaponSpawner::weaponOfUnlock(Achievements::ID id) {
+    using I = Achievements::ID;
+    switch (id) {
+    case I::FlameThrower: return WeaponType::Flamethrower;
+    case I::GrenadeLauncher: return WeaponType::GrenadeLauncher;
+    case I::Laser: return WeaponType::Lasergun;
+    case I::Machinegun: return WeaponType::Machinegun;
+    case I::Magnum: return WeaponType::Magnum;
+    case I::Minigun: return WeaponType::Minigun;
+    case I::RocketLauncher: return WeaponType::RocketLauncher;
+    case I::Shotgun: return WeaponType::Shotgun;
+    default: return std::nullopt;
+    }
+}
 void WeaponSpawner::fillPrefabsInUse() {
     if (!manager) return;
     if (manager->isEndless()) {

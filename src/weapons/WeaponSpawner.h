@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/AssetRef.h"
@@ -7,6 +8,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/Template.h"
 #include "mission/MissionTypes.h"
+#include "progress/Achievements.h"
 
 namespace hivebreak {
 
@@ -34,6 +36,8 @@ public:
     engine::ComponentRef<TileMap> map;
 
     static void describe(engine::ClassBuilder<WeaponSpawner>& c);
+    // The weapon an unlockable item is, if it is one (endless runs drop the unlocked ones).
+    static std::optional<mission::WeaponType> weaponOfUnlock(Achievements::ID id);
     void onCreate() override;
     void onEnable() override;
     void onFrame() override;

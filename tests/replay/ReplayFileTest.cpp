@@ -17,6 +17,9 @@ ReplayFile sample() {
     r.seed = 18446744073709551615ull;
     r.randomState = {1, 0xffffffffffffffffull, 0, 42};
     r.character = "Commando";
+    r.practice = ReplayFile::Practice::Slow;
+    r.weapons = {"Machinegun", "Shotgun"};
+    r.moonwalk = true;
     r.frameTime = 1.0f / 60.0f;
     r.endless = false;
     r.cleared = true;
@@ -40,6 +43,9 @@ TEST(ReplayFile, ReadsBackWhatItWrites) {
     EXPECT_EQ(b.seed, r.seed);
     EXPECT_EQ(b.randomState, r.randomState);
     EXPECT_EQ(b.character, r.character);
+    EXPECT_EQ(b.practice, r.practice);
+    EXPECT_EQ(b.weapons, r.weapons);
+    EXPECT_EQ(b.moonwalk, r.moonwalk);
     EXPECT_EQ(b.frameTime, r.frameTime) << "the frame time comes back to the bit";
     EXPECT_EQ(b.cleared, r.cleared);
     EXPECT_EQ(b.endless, r.endless);
@@ -58,6 +64,14 @@ TEST(ReplayFile, ReadsBackWhatItWrites) {
     ASSERT_TRUE(fromCrlf.ok()) << fromCrlf.error().describe();
     EXPECT_EQ(fromCrlf.value().events, r.events);
     EXPECT_TRUE(b.daily.empty()) << "only a daily run has a date";
+    // No weapon unlocked and no practice read back as such.
+    ReplayFile bare = r;
+    bare.weapons.clear();
+    bare.practice = ReplayFile::Practice::None;
+    auto plain = ReplayFile::parse(bare.text(), "r.hbreplay");
+    ASSERT_TRUE(plain.ok()) << plain.error().describe();
+    EXPECT_TRUE(plain.value().weapons.empty());
+    EXPECT_EQ(plain.value().practice, ReplayFile::Practice::None);
 }
 
 // A daily run's date comes back, and the date must be a real one.
@@ -73,7 +87,7 @@ TEST(ReplayFile, ADailyRunKeepsItsDate) {
         text.replace(text.find("2026-12-25"), 10, bad);
         auto read = ReplayFile::parse(text, "daily.hbreplay");
         ASSERT_FALSE(read.ok()) << bad;
-        EXPECT_NE(read.error().describe().find("line 15"), std::string::npos) << read.error().describe();
+        EXPECT_NE(read.error().describe().find("line 18"), std::string::npos) << read.error().describe();
         EXPECT_NE(read.error().describe().find("YYYY-MM-DD"), std::string::npos) << read.error().describe();
     }
 }
@@ -94,20 +108,24 @@ TEST(ReplayFile, ADamagedFileIsAnErrorAtItsLine) {
     const Case cases[] = {
         {"", "line 1", "not a replay"},
         {"#!/bin/sh\n", "line 1", "not a replay"},
-        {replaced("hivebreak-replay 1", "hivebreak-replay 2"), "line 1", "not a replay"},
+        {replaced("hivebreak-replay 2", "hivebreak-replay 1"), "line 1", "another format"},
         {replaced("level Mayan/01\n", ""), "line 3", "expected 'level <value>'"},
         {replaced("level-hash 0123456789abcdef", "level-hash 0123"), "line 4", "16 hex digits"},
         {replaced("seed 18446744073709551615", "seed 18446744073709551616"), "line 5", "a whole number"},
         {replaced("random-state 0000000000000001 ffffffffffffffff 0000000000000000 000000000000002a",
                   "random-state 0000000000000000 0000000000000000 0000000000000000 0000000000000000"),
          "line 6", "not all zero"},
-        {replaced("frame-time 0.0166666675", "frame-time nan"), "line 8", "seconds above 0"},
-        {replaced("cleared 1", "cleared yes"), "line 10", "0 or 1"},
-        {replaced("kills 17", "kills -1"), "line 11", "a whole number >= 0"},
-        {replaced("4 press left", "4 press sideways"), "line 17, column 9", "unknown control or key 'sideways'"},
-        {replaced("end\n", ""), "line 19", "no 'end' line"},
-        {replaced("final-hash fedcba9876543210", "final-hash"), "line 20", "expected 'final-hash"},
-        {good + "more\n", "line 21", "nothing may follow"},
+        {replaced("practice slow", "practice fast"), "line 8", "0, 1 or slow"},
+        {replaced("weapons Machinegun Shotgun", "weapons Machinegun  Shotgun"), "line 9", "weapon names"},
+        {replaced("weapons Machinegun Shotgun", "weapons ../prefs"), "line 9", "weapon names"},
+        {replaced("moonwalk 1", "moonwalk on"), "line 10", "0 or 1"},
+        {replaced("frame-time 0.0166666675", "frame-time nan"), "line 11", "seconds above 0"},
+        {replaced("cleared 1", "cleared yes"), "line 13", "0 or 1"},
+        {replaced("kills 17", "kills -1"), "line 14", "a whole number >= 0"},
+        {replaced("4 press left", "4 press sideways"), "line 20, column 9", "unknown control or key 'sideways'"},
+        {replaced("end\n", ""), "line 22", "no 'end' line"},
+        {replaced("final-hash fedcba9876543210", "final-hash"), "line 23", "expected 'final-hash"},
+        {good + "more\n", "line 24", "nothing may follow"},
     };
     for (const Case& c : cases) {
         auto r = ReplayFile::parse(c.text, "bad.hbreplay");

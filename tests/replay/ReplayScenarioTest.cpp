@@ -14,10 +14,15 @@
 #include "engine/input/Key.h"
 #include "engine/Log.h"
 #include "flow/StartUp.h"
+#include "platform/GamepadInput.h"
 #include "platform/PreferenceStore.h"
+#include "progress/Settings.h"
+#include "access/Accessibility.h"
+#include "engine/input/Input.h"
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayPlayback.h"
 #include "replay/ReplayRecorder.h"
+#include "replay/ReplaySettings.h"
 #include "replay/StateHash.h"
 
 namespace hbtest {
@@ -49,10 +54,16 @@ public:
     }
     engine::Engine& engine() { return *engine_; }
     // Starts `level` as --level does; then ticks until `done()` or `maxFrames`.
-    template <typename Done> void play(const std::string& level, int maxFrames, Done done, const std::string& daily = {}) {
-        ASSERT_TRUE(app::MissionLauncher::start(level, false, daily));
+    // `each(frame)` runs before every frame (frames counted from 0 here).
+    template <typename Done, typename Each = void (*)(int)>
+    void play(const std::string& level, int maxFrames, Done done, const std::string& daily = {}, bool practice = false,
+              Each each = [](int) {}) {
+        ASSERT_TRUE(app::MissionLauncher::start(level, practice, daily));
         ASSERT_TRUE(hivebreak::StartUp::prepare());
-        for (int f = 0; f < maxFrames && !done() && !engine_->quitRequested(); ++f) engine_->tick(1.0f / 30.0f);
+        for (int f = 0; f < maxFrames && !done() && !engine_->quitRequested(); ++f) {
+            each(f);
+            engine_->tick(1.0f / 30.0f);
+        }
     }
 
 private:
@@ -81,9 +92,10 @@ struct Watched {
 };
 Watched watch(const ReplayFile& replay) {
     HeadlessGame game(replay.seed);
-    platform::PreferenceStore::instance().setString("Character", replay.character);
+    replay::ReplaySettings::apply(replay);
     auto& playback = game.engine().addSystem(std::make_unique<replay::ReplayPlayback>(replay));
-    game.play(replay.level, kMaxFrames, [&] { return playback.finished(); }, replay.daily);
+    game.play(replay.level, kMaxFrames, [&] { return playback.finished(); }, replay.daily,
+              replay.practice != ReplayFile::Practice::None);
     return {playback.finished(), playback.matched(), playback.mismatch()};
 }
 
@@ -150,8 +162,11 @@ TEST(ReplayOfARun, AMissionReachedFromAnotherSceneReplaysFromItsOwnStart) {
     }
     ASSERT_TRUE(live);
     EXPECT_GT(live->startFrame, kTitleFrames - 1);
-    // Left went down on the title and is still held as the mission comes in.
-    EXPECT_EQ(live->events.find(std::to_string(live->startFrame) + " press left\n"), 0u) << live->events.substr(0, 80);
+    // Nothing of the title is kept: the replay begins where the brief let the mission start,
+    // with left (pressed on the title) still held.
+    const std::string start = live->events.substr(0, live->events.find(' '));
+    EXPECT_EQ(live->events.find(start + " tap enter\n"), 0u) << live->events.substr(0, 80);
+    EXPECT_NE(live->events.find(start + " press left\n"), std::string::npos) << live->events.substr(0, 80);
     const Watched w = watch(*live);
     ASSERT_TRUE(w.finished);
     EXPECT_TRUE(w.matched) << w.mismatch;
@@ -178,6 +193,85 @@ TEST(ReplayOfARun, ADailyRunReplaysFromItsDate) {
     ReplayFile undated = read.value();
     undated.daily.clear();
     EXPECT_FALSE(watch(undated).matched);
+}
+
+// However the run was played (a pad, rebound keys, a pause from a lost focus, weapons unlocked
+// that the endless capsules drop, a slowed practice), its replay plays on a fresh install as it
+// was played.
+TEST(ReplayOfARun, PlaysAsPlayedWhateverDroveIt) {
+    // Mayan01's keys, as pad lines.
+    std::string onPad = "0 pad attach\n";
+    {
+        auto s = app::InputScript::load(std::filesystem::path(HB_TEST_DATA_DIR) / "scripts" / "Mayan01.txt");
+        ASSERT_TRUE(s.ok());
+        for (const auto& step : s.value().steps()) {
+            using V = app::InputScript::Verb;
+            const char* control = step.key == engine::input::Key::Left ? "left"
+                                  : step.key == engine::input::Key::Right ? "right"
+                                  : step.key == engine::input::Key::Up ? "jump" : "fire";
+            const std::string at = std::to_string(step.frame + 1);
+            if (step.verb != V::Release) onPad += at + " pad press " + control + "\n";
+            if (step.verb != V::Press) onPad += (step.verb == V::Tap ? std::to_string(step.frame + 2) : at) + " pad release " + control + "\n";
+        }
+    }
+    struct Case {
+        const char* name;
+        const char* level;
+        std::string script; // empty: the bot plays
+        bool swapKeys = false;     // jump on X, fire on Up
+        bool loseFocus = false;    // the window loses its focus mid-run; Escape resumes
+        bool veteran = false;      // weapons unlocked, moonwalk on
+        bool slowPractice = false;
+    };
+    const Case cases[] = {
+        {"a pad", "Mayan/01", onPad},
+        {"rebound keys", "Mayan/01", "", true},
+        {"a lost focus", "Mayan/04", "", false, true},
+        {"an endless run with weapons unlocked", "Mayan/Endless", "", false, false, true},
+        {"a slowed practice", "Mayan/02", "", false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<ReplayFile> live;
+        {
+            HeadlessGame game(1234);
+            if (c.veteran) {
+                for (const char* w : {"Machinegun", "Shotgun", "FlameThrower"}) hivebreak::Settings::saveUnlockedWeapon(w);
+                hivebreak::Settings::setMoonwalkPref(1);
+            }
+            if (c.slowPractice) hivebreak::access::Accessibility::set(hivebreak::access::Accessibility::Setting::SlowPractice, true);
+            if (c.swapKeys) {
+                auto b = platform::InputBindings::defaults();
+                b.setKey(platform::GameAction::Jump, engine::input::Key::X);
+                b.setKey(platform::GameAction::Fire, engine::input::Key::Up);
+                platform::GamepadInput::instance().setBindings(b);
+            }
+            if (!c.script.empty()) {
+                auto s = app::InputScript::parse(c.script, c.name);
+                ASSERT_TRUE(s.ok()) << s.error().describe();
+                game.engine().addSystem(std::make_unique<app::InputScriptPlayer>(std::move(s.value())));
+            } else {
+                game.engine().addSystem(std::make_unique<app::PlayerBot>(7));
+            }
+            auto& recorder = game.engine().addSystem(std::make_unique<replay::ReplayRecorder>(nullptr, 1234, 1.0f / 30.0f));
+            game.play(c.level, kMaxFrames, [&] { return recorder.last().has_value(); }, {}, c.slowPractice, [&](int f) {
+                if (!c.loseFocus) return;
+                if (f == 200) engine::input::Input::instance().loseFocus();
+                if (f == 260) engine::input::Input::instance().tapKey(engine::input::Key::Escape);
+            });
+            live = recorder.last();
+        }
+        ASSERT_TRUE(live) << "the run was decided";
+        auto read = ReplayFile::parse(live->text(), "live.hbreplay");
+        ASSERT_TRUE(read.ok()) << read.error().describe();
+        if (c.veteran) { EXPECT_EQ(read.value().weapons.size(), 3u); }
+        if (c.slowPractice) { EXPECT_EQ(read.value().practice, ReplayFile::Practice::Slow); }
+        // The pause the lost focus made, and the resume, are kept as what they did.
+        if (c.loseFocus) { EXPECT_NE(live->events.find(" tap pause\n"), std::string::npos); }
+        const Watched w = watch(read.value());
+        ASSERT_TRUE(w.finished);
+        EXPECT_TRUE(w.matched) << w.mismatch;
+    }
 }
 
 // A replay that drifts is caught at its end, not shown as the run it claims to be.
