@@ -33,6 +33,7 @@
 #include "progress/Achievements.h"
 #include "progress/DeploymentUtil.h"
 #include "progress/LocalRecords.h"
+#include "flow/LevelSelectionScript.h"
 #include "progress/Settings.h"
 #include "progress/StatsUtil.h"
 #include "services/AnalyticsUtil.h"
@@ -232,7 +233,7 @@ void ChallengeManager::onFrame() {
     switch (selectedMode) {
     case LevelMode::Endless:
         if (!runOver_) remainingTime += dt; // after the death the run's time is in
-        if (InitialHighscore < runKills() && !highscoreBeated) {
+        if (InitialHighscore < runKills() && !highscoreBeated && onBoards()) {
             // After the character's death the message shows where it fell.
             if (MessageSystem* messages = msgSystem.get())
                 messages->SetNewMessage(platform::Localizer::instance().text("InGame.NewHighscore"), lastPlayerPosition,
@@ -434,6 +435,12 @@ void ChallengeManager::playEndMessage() {
         animator->play("EndMessageVictorySlideIn");
 }
 
+bool ChallengeManager::onBoards() const {
+    if (!isEndless() || isPractice) return false;
+    const LevelSelectionScript* chooser = LevelSelectionScript::instance();
+    return !chooser || chooser->dailyDate.empty();
+}
+
 bool ChallengeManager::leadsToEnding() const { return isFinalLevel && result == ChallengeResult::cleared && !isPractice; }
 
 void ChallengeManager::setStats() {
@@ -448,7 +455,7 @@ void ChallengeManager::setStats() {
     StatsUtil::addShotsFired(ammoUsed);
     Achievements::checkIfScoreAchievementWasAchieved();
     // The desktop's own endless board; the phones post to theirs from the end panel.
-    if (isEndless() && !RunningPlatform::isMobile())
+    if (onBoards() && !RunningPlatform::isMobile())
         boardPlace = LocalRecords::instance().post(IosLeaderboardId, {runKills(), runTime(),
                                                          platform::PreferenceStore::instance().getString("Character"),
                                                          LocalRecords::today()});

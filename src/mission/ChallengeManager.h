@@ -149,6 +149,9 @@ public:
     // An endless run: no goal and no next mission; it ends with the character's death and its
     // kills are the world's high score.
     bool isEndless() const;
+    // An endless run whose kills go on the world's high score and board: not a practice, nor
+    // a daily run (the day's first attempt goes on the daily board, and no other attempt counts).
+    bool onBoards() const;
     // Rounds are counted: the mission fails once the weapon is spent.
     bool hasAmmoLimit() const;
     // An ally comes with the character, and an enemy that reaches it fails the mission.

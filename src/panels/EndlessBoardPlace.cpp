@@ -31,6 +31,11 @@ void EndlessBoardPlace::showOnceTheRunIsSaved() {
     shown_ = true;
     auto* text = getComponent<engine::ui::Text>();
     if (!text) return;
+    // A daily run has its own board, shown on the carousel.
+    if (!m->onBoards()) {
+        text->text.clear();
+        return;
+    }
     platform::Localizer& words = platform::Localizer::instance();
     if (m->boardPlace <= 0) {
         text->text = words.text(outsideKey);

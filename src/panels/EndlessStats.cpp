@@ -49,7 +49,7 @@ void EndlessStats::checkScore(const ChallengeManager& m) {
         {"City Endless", &Settings::setHSCityEndless}, {"Space Endless", &Settings::setHSSpaceEndless}}};
     for (const auto& [name, store] : kWorlds) {
         if (m.displayName != name) continue;
-        if (m.InitialHighscore < m.runKills()) store(m.runKills());
+        if (m.InitialHighscore < m.runKills() && m.onBoards()) store(m.runKills());
         else object().remove();
         return;
     }

@@ -99,7 +99,9 @@ void ReplayRecorder::decide(std::int64_t missionFrame) {
     last_ = take_;
     if (!store_) return;
     if (std::string why = finishWriting(); !why.empty()) engine::Log::warning("the replay was not kept: " + why);
-    writing_ = std::async(std::launch::async, [store = store_.get(), replay = take_] { return store->keep(replay); });
+    writing_ = std::async(std::launch::async, [store = store_.get(), replay = take_, ranks = m.onBoards() || !m.isEndless()] {
+        return store->keep(replay, ranks);
+    });
 }
 
 } // namespace replay

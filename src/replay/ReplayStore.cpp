@@ -65,7 +65,7 @@ std::vector<std::filesystem::path> ReplayStore::endlessBest(const std::string& l
     return found;
 }
 
-engine::Status<std::string> ReplayStore::keep(const ReplayFile& replay) {
+engine::Status<std::string> ReplayStore::keep(const ReplayFile& replay, bool onBoards) {
     const std::string text = replay.text();
     std::error_code ec;
     auto recentNow = recent();
@@ -85,7 +85,7 @@ engine::Status<std::string> ReplayStore::keep(const ReplayFile& replay) {
         if (!old || replay.seconds < old.value().seconds)
             if (auto w = write(best); !w) return w;
     }
-    if (replay.endless) {
+    if (replay.endless && onBoards) {
         auto kept = endlessBest(replay.level);
         if (kept.size() < kEndlessBest || replay.kills > leadingNumber(kept.back())) {
             const auto folder = folder_ / "endless" / flat(replay.level);

@@ -10,6 +10,8 @@
 #include "flow/Scenes.h"
 #include "mission/ChallengeManager.h"
 #include "platform/PreferenceStore.h"
+#include "progress/LocalRecords.h"
+#include "progress/Settings.h"
 
 namespace {
 
@@ -49,10 +51,12 @@ protected:
         engine::SceneObject& o = objectAt("Interface/HUD/DailyLabel");
         return o.activeSelf() ? o.getComponent<engine::ui::Text>()->text : std::string();
     }
-    // The character falls: the endless run is over and its result comes in.
+    // The character falls: the endless run is over and its result comes in, then the
+    // statistics are saved as the end panel comes.
     void endRun(ChallengeManager& m) {
         m.setFailedLevelByKill();
         ticks(2);
+        EXPECT_TRUE(waitFor([&] { return m.statsSaved; }, 10.0f));
     }
 };
 
@@ -77,6 +81,10 @@ TEST_F(DailyRunTest, TheDaysFirstRunCountsAndASecondDoesNot) {
     m->totalKills = 40;
     endRun(*m);
     EXPECT_EQ(board.day("Mayan", today)->kills, 7) << "one attempt a day counts";
+    // The daily board is the daily run's only one: a run known in advance, tried again all
+    // day, would ease the endless boards.
+    EXPECT_TRUE(hivebreak::LocalRecords::instance().board("JungleEndless").empty());
+    EXPECT_EQ(hivebreak::Settings::getHSMayanEndless(), 20) << "the jungle's first high score; 40 would have beaten it";
 
     ASSERT_TRUE(engine().scenes().loadSceneNow(Scenes::EndlessSectorSelection).ok());
     ticks(2);
