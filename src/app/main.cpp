@@ -29,6 +29,7 @@
 #include "platform/FileSizeSignal.h"
 #include "platform/PreferenceStore.h"
 #include "progress/LocalRecords.h"
+#include "menus/WindowOptions.h"
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayPlayback.h"
@@ -121,6 +122,9 @@ int run(const app::Options& given, const char* argv0) {
 
     auto renderer = app::Subsystems::install(engine, options, dataDir);
     if (!renderer) return fail(renderer.error() + (options.headless ? "" : " (--headless runs without a display)"));
+    // F11 is the player's choice as much as the options' toggle: the next start keeps it.
+    const engine::Subscription keepFullscreen =
+        renderer.value()->fullscreenKeyed.subscribe([](bool on) { hivebreak::WindowOptions::storeFullscreen(on); });
 
     auto table = app::SceneTableLoader::load(engine.resources());
     if (!table) return fail(table.error().describe());

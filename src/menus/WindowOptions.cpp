@@ -33,6 +33,10 @@ engine::render::Renderer* WindowOptions::renderer() { return engine::Engine::ins
 
 void WindowOptions::SetFullScreen(bool on) {
     if (engine::render::Renderer* r = renderer()) r->setFullscreen(on);
+    storeFullscreen(on);
+}
+
+void WindowOptions::storeFullscreen(bool on) {
     platform::PreferenceStore& store = platform::PreferenceStore::instance();
     store.setInt(fullScreenKey, on ? 1 : 0);
     store.save();

@@ -25,6 +25,8 @@ public:
     engine::ComponentRef<engine::ui::Text> scaleText; // shows "2x"
 
     static void describe(engine::ClassBuilder<WindowOptions>& c);
+    // Keeps full screen on or off for the next start (the options' toggle, and F11).
+    static void storeFullscreen(bool on);
     // The window as stored, under what the command line asked for (which wins for this run).
     static engine::render::WindowSettings stored(const engine::render::WindowSettings& asked, bool fullscreenAsked,
                                                  bool scaleAsked);

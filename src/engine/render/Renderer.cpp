@@ -53,7 +53,10 @@ void Renderer::handle(const SDL_Event& e) {
     if (e.type != SDL_KEYDOWN || e.key.repeat || !window_) return;
     SDL_Keycode k = e.key.keysym.sym;
     bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-    if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) setFullscreen(!window_->fullscreen());
+    if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
+        setFullscreen(!window_->fullscreen());
+        fullscreenKeyed.raise(windowSettings_.fullscreen);
+    }
 }
 
 void Renderer::setFullscreen(bool on) {

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "engine/Event.h"
 #include "engine/Result.h"
 #include "engine/Rgba.h"
 #include "engine/System.h"
@@ -49,6 +50,8 @@ public:
     std::uint32_t layerOutlineMask() const { return outlineMask_; }
     // Full screen on or off, at once when there is a window; headless only remembered.
     void setFullscreen(bool on);
+    // Raised after the player switched full screen with F11 or Alt+Enter (true: now full screen).
+    Event<bool> fullscreenKeyed;
     // The windowed size in reference views (>= 1; a window clamps it to what fits the
     // display), at once when there is a window; headless only remembered.
     void setWindowScale(int scale);
