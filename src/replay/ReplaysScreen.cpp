@@ -1,4 +1,4 @@
-#include "menus/ReplaysScreen.h"
+#include "replay/ReplaysScreen.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@
 #include "platform/PreferenceStore.h"
 #include "replay/ReplayCheck.h"
 
-namespace hivebreak {
+namespace replay {
 
 HB_COMPONENT(ReplaysScreen);
 
@@ -26,6 +26,11 @@ void setText(engine::SceneObject& rowObject, const char* child, const std::strin
 
 void show(const engine::ObjectRef& ref, bool on) {
     if (engine::SceneObject* o = ref.get(); o && o->activeSelf() != on) o->setActive(on);
+}
+
+// The path is shown above the reason already: the reason goes on without it.
+std::string withoutPath(const std::string& why, const std::string& file) {
+    return why.starts_with(file + ": ") ? why.substr(file.size() + 2) : why;
 }
 
 std::string fill(std::string line, const std::string& x) {
@@ -41,6 +46,7 @@ void ReplaysScreen::describe(engine::ClassBuilder<ReplaysScreen>& c) {
     c.field("moreAbove", &ReplaysScreen::moreAbove).field("moreBelow", &ReplaysScreen::moreBelow);
     c.field("path", &ReplaysScreen::path).field("status", &ReplaysScreen::status);
     c.field("watchButton", &ReplaysScreen::watchButton).field("copyButton", &ReplaysScreen::copyButton);
+    c.field("backButton", &ReplaysScreen::backButton);
     c.field("worlds", &ReplaysScreen::worlds).field("endlessNames", &ReplaysScreen::endlessNames);
     c.field("folder", &ReplaysScreen::folder);
     c.method("showGroup", &ReplaysScreen::showGroup).method("watch", &ReplaysScreen::watch);
@@ -61,11 +67,12 @@ void ReplaysScreen::onEnable() {
     }
     visibleRows = std::max(visibleRows, 1);
     // The page's rows are made once; they show whichever entries are on the page.
-    while (rows->childCount() < static_cast<std::size_t>(visibleRows)) engine::Engine::instance().instantiate(*row, rows);
+    while (rows->childCount() < static_cast<std::size_t>(visibleRows))
+        engine::Engine::instance().instantiate(*row, rows).setName("Row" + std::to_string(rows->childCount()));
     const std::filesystem::path where = replaysFolder();
-    const replay::ReplayShelf shelf(where, worlds);
-    for (int g = 0; g < replay::ReplayShelf::kGroups; ++g)
-        entries_[g] = where.empty() ? std::vector<replay::ReplayShelf::Entry>() : shelf.list(static_cast<Group>(g));
+    const ReplayShelf shelf(where, worlds);
+    for (int g = 0; g < ReplayShelf::kGroups; ++g)
+        entries_[g] = where.empty() ? std::vector<ReplayShelf::Entry>() : shelf.list(static_cast<Group>(g));
     problems_.clear();
     languageChanged_ = platform::Localizer::instance().languageChanged.subscribe([this](platform::Localizer&) { refresh(); });
     showGroup(0);
@@ -80,7 +87,7 @@ void ReplaysScreen::onFrame() {
 }
 
 void ReplaysScreen::showGroup(int g) {
-    group_ = static_cast<Group>(std::clamp(g, 0, replay::ReplayShelf::kGroups - 1));
+    group_ = static_cast<Group>(std::clamp(g, 0, ReplayShelf::kGroups - 1));
     top_ = 0;
     chosen_.reset();
     note_.clear();
@@ -112,7 +119,7 @@ void ReplaysScreen::choose(int pageRow) {
     refresh();
 }
 
-const replay::ReplayShelf::Entry* ReplaysScreen::chosen() const {
+const ReplayShelf::Entry* ReplaysScreen::chosen() const {
     return chosen_ && *chosen_ < entries().size() ? &entries()[*chosen_] : nullptr;
 }
 
@@ -123,7 +130,7 @@ bool ReplaysScreen::moveOnRow(int pageRow, engine::ui::MoveDirection direction) 
     case MoveDirection::Left:
     case MoveDirection::Right: {
         const int step = direction == MoveDirection::Left ? -1 : 1;
-        showGroup((g + step + replay::ReplayShelf::kGroups) % replay::ReplayShelf::kGroups);
+        showGroup((g + step + ReplayShelf::kGroups) % ReplayShelf::kGroups);
         // The selection stays on the page: on the first row, or on the group's tab when it is empty.
         engine::ui::EventSystem* events = engine::ui::EventSystem::current();
         engine::SceneObject* rows = list.get();
@@ -135,8 +142,10 @@ bool ReplaysScreen::moveOnRow(int pageRow, engine::ui::MoveDirection direction) 
         return true;
     }
     case MoveDirection::Up:
-        if (pageRow > 0 || top_ == 0) return false;
-        scrollBy(-1);
+        if (pageRow > 0) return false;
+        if (top_ > 0) scrollBy(-1);
+        else if (auto* events = engine::ui::EventSystem::current(); events && static_cast<std::size_t>(g) < tabs.size())
+            events->setSelected(tabs[static_cast<std::size_t>(g)].get());
         return true;
     case MoveDirection::Down:
         if (pageRow + 1 < visibleRows || top_ + static_cast<std::size_t>(visibleRows) >= entries().size()) return false;
@@ -146,17 +155,17 @@ bool ReplaysScreen::moveOnRow(int pageRow, engine::ui::MoveDirection direction) 
     return false;
 }
 
-const std::string& ReplaysScreen::problemOf(const replay::ReplayShelf::Entry& e) {
+const std::string& ReplaysScreen::problemOf(const ReplayShelf::Entry& e) {
     const std::string key = e.file.string();
     auto found = problems_.find(key);
     if (found == problems_.end())
-        found = problems_.emplace(key, e.replay ? replay::ReplayCheck::problem(*e.replay, e.file.filename().string())
-                                                : e.damage).first;
+        found = problems_.emplace(key, e.replay ? ReplayCheck::problem(*e.replay, e.file.filename().string())
+                                                : withoutPath(e.damage, key)).first;
     return found->second;
 }
 
 void ReplaysScreen::watch() {
-    const replay::ReplayShelf::Entry* e = chosen();
+    const ReplayShelf::Entry* e = chosen();
     if (!e || !e->replay || !problemOf(*e).empty()) return;
     if (watchRequested.size() == 0) {
         engine::Log::message("replays: watching is not available (" + e->file.string() + ")");
@@ -166,7 +175,7 @@ void ReplaysScreen::watch() {
 }
 
 void ReplaysScreen::copyPath() {
-    const replay::ReplayShelf::Entry* e = chosen();
+    const ReplayShelf::Entry* e = chosen();
     if (!e) return;
     platform::Localizer& words = platform::Localizer::instance();
     note_ = words.text(platform::Clipboard::setText(e->file.string()) ? "Replays.Copied" : "Replays.CouldNotCopy");
@@ -187,7 +196,7 @@ std::string ReplaysScreen::levelName(const std::string& level) const {
     return level;
 }
 
-void ReplaysScreen::writeRow(engine::SceneObject& r, const replay::ReplayShelf::Entry& e, bool isChosen) const {
+void ReplaysScreen::writeRow(engine::SceneObject& r, const ReplayShelf::Entry& e, bool isChosen) const {
     platform::Localizer& words = platform::Localizer::instance();
     setText(r, "Name", levelName(e.level));
     if (engine::SceneObject* mark = r.find("Chosen"); mark && mark->activeSelf() != isChosen) mark->setActive(isChosen);
@@ -196,16 +205,32 @@ void ReplaysScreen::writeRow(engine::SceneObject& r, const replay::ReplayShelf::
         for (const char* part : {"Time", "Character", "Marks"}) setText(r, part, "");
         return;
     }
-    const replay::ReplayFile& f = *e.replay;
+    const ReplayFile& f = *e.replay;
     setText(r, "Result", f.endless ? fill(words.text("Replays.Kills"), std::to_string(f.kills))
                                    : words.text(f.cleared ? "Replays.Cleared" : "Replays.Failed"));
-    setText(r, "Time", HUDScript::convertToTime(static_cast<float>(f.seconds)));
+    setText(r, "Time", hivebreak::HUDScript::convertToTime(static_cast<float>(f.seconds)));
     const std::string characterKey = "Characters." + f.character;
     setText(r, "Character", words.hasText(characterKey) ? words.text(characterKey) : f.character);
     std::string marks;
-    if (f.practice != replay::ReplayFile::Practice::None) marks = words.text("Replays.Practice");
+    if (f.practice != ReplayFile::Practice::None) marks = words.text("Replays.Practice");
     if (!f.daily.empty()) marks += (marks.empty() ? "" : ", ") + words.text("Replays.Daily");
     setText(r, "Marks", marks);
+}
+
+void ReplaysScreen::link(std::size_t shownRows) {
+    engine::SceneObject* rows = list.get();
+    engine::SceneObject* first = rows && shownRows > 0 ? rows->child(0) : nullptr;
+    engine::SceneObject* tab = static_cast<std::size_t>(group_) < tabs.size() ? tabs[static_cast<std::size_t>(group_)].get() : nullptr;
+    for (const engine::ObjectRef& t : tabs)
+        if (auto* s = t.get() ? t->getComponent<engine::ui::Selectable>() : nullptr) s->selectOnDown = first ? first : backButton.get();
+    // Up from under the list: the chosen row when it is on the page, else the page's last.
+    engine::SceneObject* above = tab;
+    if (rows && shownRows > 0) {
+        const bool chosenShown = chosen_ && *chosen_ >= top_ && *chosen_ < top_ + shownRows;
+        above = rows->child(chosenShown ? *chosen_ - top_ : shownRows - 1);
+    }
+    for (const engine::ObjectRef* b : {&watchButton, &copyButton, &backButton})
+        if (auto* s = b->get() ? (*b)->getComponent<engine::ui::Selectable>() : nullptr) s->selectOnUp = above;
 }
 
 void ReplaysScreen::refresh() {
@@ -221,11 +246,12 @@ void ReplaysScreen::refresh() {
             if (r->activeSelf() != on) r->setActive(on);
             if (on) writeRow(*r, shown[at], chosen_ == at);
         }
+    link(std::min(shown.size() - std::min(shown.size(), top_), static_cast<std::size_t>(visibleRows)));
     show(empty, shown.empty());
     show(moreAbove, top_ > 0);
     show(moreBelow, top_ + static_cast<std::size_t>(visibleRows) < shown.size());
 
-    const replay::ReplayShelf::Entry* e = chosen();
+    const ReplayShelf::Entry* e = chosen();
     const std::string problem = e ? problemOf(*e) : std::string();
     if (auto* p = path.get()) p->text = e ? e->file.string() : std::string();
     if (auto* s = status.get()) {
@@ -238,4 +264,4 @@ void ReplaysScreen::refresh() {
     show(copyButton, e != nullptr);
 }
 
-} // namespace hivebreak
+} // namespace replay

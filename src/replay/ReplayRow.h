@@ -2,7 +2,7 @@
 #include "engine/ClassInfo.h"
 #include "engine/ui/Button.h"
 
-namespace hivebreak {
+namespace replay {
 
 class ReplaysScreen;
 
@@ -21,4 +21,4 @@ private:
     int pageRow() const;
 };
 
-} // namespace hivebreak
+} // namespace replay

@@ -15,16 +15,16 @@
 #include "engine/ui/Text.h"
 #include "replay/ReplayShelf.h"
 
-namespace hivebreak {
+namespace replay {
 
-// The main menu's replays screen: the kept replays (replay::ReplayShelf) in three groups the
+// The main menu's replays screen: the kept replays (ReplayShelf) in three groups the
 // player switches between (the tabs, or left and right on a row), a page of rows at a time
 // (moving past the first or last row, or the mouse wheel, scrolls). Choosing a row shows its
 // file's path with Watch and Copy path; a replay this game cannot play shows why instead of
 // Watch. The folder is read again each time the screen opens.
 class ReplaysScreen : public engine::Component {
 public:
-    using Group = replay::ReplayShelf::Group;
+    using Group = ReplayShelf::Group;
 
     engine::AssetRef<engine::Template> row; // one row: a ReplayRow with Texts "Name", "Result", "Time", "Character", "Marks" and a "Chosen" mark
     engine::ObjectRef list;                 // the rows' parent, which lays them out top to bottom
@@ -35,12 +35,13 @@ public:
     engine::ComponentRef<engine::ui::Text> path;   // the chosen file's path
     engine::ComponentRef<engine::ui::Text> status; // why the chosen replay cannot be watched, or what Copy path did
     engine::ObjectRef watchButton, copyButton;     // shown while a row is chosen (Watch: only a playable one)
+    engine::ObjectRef backButton;                  // with Watch and Copy path under the list
     std::vector<std::string> worlds;       // the worlds' level folders in campaign order ("Mayan")
     std::vector<std::string> endlessNames; // localization keys of each world's endless level, as `worlds`
     std::string folder; // the replays folder; empty: the data folder's replays/
 
     // Raised by Watch with the chosen replay (the in-game watch plays it).
-    engine::Event<const replay::ReplayFile&> watchRequested;
+    engine::Event<const ReplayFile&> watchRequested;
 
     static void describe(engine::ClassBuilder<ReplaysScreen>& c);
     // Makes the rows the first time, reads the folder and shows the recent replays.
@@ -53,7 +54,7 @@ public:
     void showGroup(int group);
     Group group() const { return group_; }
     // The entries of the group shown, in order.
-    const std::vector<replay::ReplayShelf::Entry>& entries() const { return entries_[static_cast<int>(group_)]; }
+    const std::vector<ReplayShelf::Entry>& entries() const { return entries_[static_cast<int>(group_)]; }
     // The first entry on the page.
     std::size_t top() const { return top_; }
     // Moves the page by `rows` (down when positive), within the group.
@@ -61,7 +62,7 @@ public:
     // Chooses the entry on the page's row `pageRow` (a ReplayRow calls this when selected or pressed).
     void choose(int pageRow);
     // The chosen entry, or nullptr.
-    const replay::ReplayShelf::Entry* chosen() const;
+    const ReplayShelf::Entry* chosen() const;
     // A move on the page's row `pageRow`: left and right switch the group, up and down past
     // the page's ends scroll it; false when the move should leave the row as usual.
     bool moveOnRow(int pageRow, engine::ui::MoveDirection direction);
@@ -76,11 +77,14 @@ private:
     std::filesystem::path replaysFolder() const;
     // Writes the tabs, the page's rows and the chosen entry's details.
     void refresh();
-    void writeRow(engine::SceneObject& r, const replay::ReplayShelf::Entry& e, bool isChosen) const;
+    // Points the tabs down and the buttons under the list up at the rows shown (the rows are
+    // wide, so the nearest-control rule would reach past them).
+    void link(std::size_t shownRows);
+    void writeRow(engine::SceneObject& r, const ReplayShelf::Entry& e, bool isChosen) const;
     // Why the chosen entry cannot be watched ("" when it can), checked once per file.
-    const std::string& problemOf(const replay::ReplayShelf::Entry& e);
+    const std::string& problemOf(const ReplayShelf::Entry& e);
 
-    std::array<std::vector<replay::ReplayShelf::Entry>, replay::ReplayShelf::kGroups> entries_;
+    std::array<std::vector<ReplayShelf::Entry>, ReplayShelf::kGroups> entries_;
     Group group_ = Group::Recent;
     std::size_t top_ = 0;
     std::optional<std::size_t> chosen_;
@@ -89,4 +93,4 @@ private:
     engine::Subscription languageChanged_;
 };
 
-} // namespace hivebreak
+} // namespace replay

@@ -1,9 +1,9 @@
-#include "menus/ReplayRow.h"
+#include "replay/ReplayRow.h"
 
 #include "engine/SceneObject.h"
-#include "menus/ReplaysScreen.h"
+#include "replay/ReplaysScreen.h"
 
-namespace hivebreak {
+namespace replay {
 
 HB_COMPONENT(ReplayRow);
 
@@ -29,4 +29,4 @@ bool ReplayRow::onMoveWithin(engine::ui::MoveDirection direction) {
     return s && s->moveOnRow(pageRow(), direction);
 }
 
-} // namespace hivebreak
+} // namespace replay
