@@ -50,7 +50,7 @@ void ReplaysScreen::describe(engine::ClassBuilder<ReplaysScreen>& c) {
     c.field("worlds", &ReplaysScreen::worlds).field("endlessNames", &ReplaysScreen::endlessNames);
     c.field("folder", &ReplaysScreen::folder);
     c.method("showGroup", &ReplaysScreen::showGroup).method("watch", &ReplaysScreen::watch);
-    c.method("copyPath", &ReplaysScreen::copyPath);
+    c.method("copyPath", &ReplaysScreen::copyPath).method("scrollBy", &ReplaysScreen::scrollBy);
 }
 
 std::filesystem::path ReplaysScreen::replaysFolder() const {

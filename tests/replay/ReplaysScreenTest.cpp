@@ -251,7 +251,8 @@ TEST_P(ReplaysScrolling, PastTheLastRowThePageScrollsAndTheSelectedRowStaysOnIt)
 INSTANTIATE_TEST_SUITE_P(KeysAndPad, ReplaysScrolling, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Pad" : "Keys"; });
 
-TEST_F(ReplaysScreenTest, TheWheelScrollsThePageWithinTheList) {
+// The mouse's wheel, and a click or tap on the marks that say rows are hidden.
+TEST_F(ReplaysScreenTest, TheWheelAndTheMarksScrollThePageWithinTheList) {
     for (int i = 1; i <= 12; ++i) keep(run("Mayan/01", false, i));
     openScreen();
     auto& in = engine::input::Input::instance();
@@ -265,6 +266,11 @@ TEST_F(ReplaysScreenTest, TheWheelScrollsThePageWithinTheList) {
     in.scrollMouse(30.0f);
     tick();
     EXPECT_EQ(shelf().top(), 0u) << "away: back to the first";
+    click("Board/MoreBelow");
+    EXPECT_EQ(shelf().top(), static_cast<std::size_t>(12 - shelf().visibleRows)) << "a page down, no further than the last";
+    EXPECT_FALSE(shown("Board/MoreBelow"));
+    click("Board/MoreAbove");
+    EXPECT_EQ(shelf().top(), 0u);
 }
 
 // Every text of the screen fits its place in every language, with the longest names shown.
