@@ -67,13 +67,14 @@ void ReplaysScreen::onEnable() {
     }
     visibleRows = std::max(visibleRows, 1);
     // The page's rows are made once; they show whichever entries are on the page.
-    while (rows->childCount() < static_cast<std::size_t>(visibleRows))
-        engine::Engine::instance().instantiate(*row, rows).setName("Row" + std::to_string(rows->childCount()));
+    for (std::size_t i = rows->childCount(); i < static_cast<std::size_t>(visibleRows); ++i)
+        engine::Engine::instance().instantiate(*row, rows).setName("Row" + std::to_string(i));
     const std::filesystem::path where = replaysFolder();
     const ReplayShelf shelf(where, worlds);
     for (int g = 0; g < ReplayShelf::kGroups; ++g)
         entries_[g] = where.empty() ? std::vector<ReplayShelf::Entry>() : shelf.list(static_cast<Group>(g));
     problems_.clear();
+    wheel_ = 0.0f;
     languageChanged_ = platform::Localizer::instance().languageChanged.subscribe([this](platform::Localizer&) { refresh(); });
     showGroup(0);
 }
@@ -81,9 +82,12 @@ void ReplaysScreen::onEnable() {
 void ReplaysScreen::onDisable() { languageChanged_.reset(); }
 
 void ReplaysScreen::onFrame() {
-    const float wheel = engine::input::Input::instance().mouse().wheel();
+    // A touchpad turns the wheel by fractions: they add up to whole rows.
+    wheel_ += engine::input::Input::instance().mouse().wheel();
+    const int rows = static_cast<int>(wheel_);
+    wheel_ -= static_cast<float>(rows);
     // Away from the player shows the rows above.
-    if (wheel >= 1.0f || wheel <= -1.0f) scrollBy(-static_cast<int>(wheel));
+    if (rows != 0) scrollBy(-rows);
 }
 
 void ReplaysScreen::showGroup(int g) {

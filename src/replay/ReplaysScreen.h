@@ -89,6 +89,7 @@ private:
     std::size_t top_ = 0;
     std::optional<std::size_t> chosen_;
     std::string note_; // what Copy path did, until another row is chosen
+    float wheel_ = 0.0f; // wheel steps not yet a whole row
     std::map<std::string, std::string> problems_;
     engine::Subscription languageChanged_;
 };

@@ -260,6 +260,11 @@ TEST_F(ReplaysScreenTest, TheWheelAndTheMarksScrollThePageWithinTheList) {
     tick();
     EXPECT_EQ(shelf().top(), 3u) << "towards the player: the rows below";
     EXPECT_EQ(page().front(), "Jungle 2 | Failed | 00:09 | Commando | ");
+    for (int i = 0; i < 2; ++i) {
+        in.scrollMouse(-0.5f); // a touchpad's half steps
+        tick();
+    }
+    EXPECT_EQ(shelf().top(), 4u) << "half steps add up to a row";
     in.scrollMouse(-30.0f);
     tick();
     EXPECT_EQ(shelf().top(), static_cast<std::size_t>(12 - shelf().visibleRows)) << "no further than the last page";
