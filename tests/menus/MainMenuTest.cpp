@@ -125,7 +125,8 @@ TEST_F(MainMenuTest, EachButtonLeadsWhereItShould) {
 
     const std::pair<const char*, const char*> toScreens[] = {
         {"Characters", "Menu/Screens/CharacterSelection"}, {"Statistics", "Menu/Screens/Statistics"},
-        {"Achievements", "Menu/Screens/Achievements"}, {"Options", "Menu/Screens/Options"}};
+        {"Achievements", "Menu/Screens/Achievements"}, {"Replays", "Menu/Screens/Replays"},
+        {"Options", "Menu/Screens/Options"}};
     openMenuScene();
     toMenu();
     for (const auto& [button, screen] : toScreens) {
@@ -207,7 +208,7 @@ TEST_F(MainMenuTest, APadAloneWalksTheMenu) {
     padPress(pad, PadButton::Action2);
     EXPECT_TRUE(shown(kMain));
     EXPECT_EQ(selected(), std::string(kButtons) + "Characters") << "back where the player was";
-    padMove(pad, PadDirection::Down, 6);
+    padMove(pad, PadDirection::Down, 7);
     EXPECT_EQ(selected(), std::string(kButtons) + "Quit");
     padPress(pad, PadButton::Action1);
     EXPECT_TRUE(shown(kQuestion));
@@ -218,7 +219,7 @@ TEST_F(MainMenuTest, APadAloneWalksTheMenu) {
     padPress(pad, PadButton::Action2);
     EXPECT_FALSE(shown(kQuestion));
     EXPECT_EQ(selected(), std::string(kButtons) + "Quit");
-    padMove(pad, PadDirection::Up, 8);
+    padMove(pad, PadDirection::Up, 9);
     EXPECT_EQ(selected(), std::string(kButtons) + "Play");
     padPress(pad, PadButton::Action1);
     EXPECT_TRUE(untilScene(Scenes::SectorSelection, 90));
@@ -230,11 +231,7 @@ TEST_F(MainMenuTest, TheKeyboardAloneWalksTheMenu) {
     openMenuScene();
     key(Key::Enter, 3);
     ASSERT_TRUE(shown(kMain));
-    key(Key::Down);
-    key(Key::Down);
-    key(Key::Down);
-    key(Key::Down);
-    key(Key::Down);
+    for (int i = 0; i < 6; ++i) key(Key::Down);
     EXPECT_EQ(selected(), std::string(kButtons) + "Options");
     key(Key::Enter);
     EXPECT_TRUE(shown("Menu/Screens/Options"));
@@ -245,7 +242,7 @@ TEST_F(MainMenuTest, TheKeyboardAloneWalksTheMenu) {
     key(Key::Enter);
     EXPECT_FALSE(shown(kQuestion)) << "Enter on No";
     EXPECT_FALSE(engine().quitRequested());
-    for (int i = 0; i < 5; ++i) key(Key::Up);
+    for (int i = 0; i < 6; ++i) key(Key::Up);
     EXPECT_EQ(selected(), std::string(kButtons) + "Play");
     key(Key::Enter);
     EXPECT_TRUE(untilScene(Scenes::SectorSelection, 90));
