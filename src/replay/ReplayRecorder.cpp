@@ -99,7 +99,7 @@ void ReplayRecorder::decide(std::int64_t missionFrame) {
     last_ = take_;
     if (!store_) return;
     if (std::string why = finishWriting(); !why.empty()) engine::Log::warning("the replay was not kept: " + why);
-    writing_ = std::async(std::launch::async, [store = store_.get(), replay = take_, ranks = m.onBoards() || !m.isEndless()] {
+    writing_ = std::async(std::launch::async, [store = store_.get(), replay = take_, ranks = !m.isPractice && (m.onBoards() || !m.isEndless())] {
         return store->keep(replay, ranks);
     });
 }

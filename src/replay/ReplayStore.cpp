@@ -65,7 +65,7 @@ std::vector<std::filesystem::path> ReplayStore::endlessBest(const std::string& l
     return found;
 }
 
-engine::Status<std::string> ReplayStore::keep(const ReplayFile& replay, bool onBoards) {
+engine::Status<std::string> ReplayStore::keep(const ReplayFile& replay, bool ranks) {
     const std::string text = replay.text();
     std::error_code ec;
     auto recentNow = recent();
@@ -78,14 +78,14 @@ engine::Status<std::string> ReplayStore::keep(const ReplayFile& replay, bool onB
     recentNow = recent();
     for (std::size_t i = 0; i + kRecent < recentNow.size(); ++i) std::filesystem::remove(recentNow[i], ec);
 
-    if (replay.cleared && !replay.endless) {
+    if (ranks && replay.cleared && !replay.endless) {
         const auto best = bestFile(replay.level);
         auto old = ReplayFile::load(best);
         // A damaged or missing best gives way.
         if (!old || replay.seconds < old.value().seconds)
             if (auto w = write(best); !w) return w;
     }
-    if (replay.endless && onBoards) {
+    if (ranks && replay.endless) {
         auto kept = endlessBest(replay.level);
         if (kept.size() < kEndlessBest || replay.kills > leadingNumber(kept.back())) {
             const auto folder = folder_ / "endless" / flat(replay.level);

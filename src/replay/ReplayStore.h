@@ -24,10 +24,10 @@ public:
 
     // Keeps `replay` among the recent ones, and as a best where it beats the one kept (a
     // clear faster than the mission's best; an endless run with more kills than the tenth).
-    // An endless run goes among the ten only when `onBoards` (its kills went on the world's
-    // board: not a practice, nor a daily run).
+    // Only a run that `ranks` can be a best: a practice run (slowed, perhaps) or a daily run
+    // (whose kills go on no endless board) is kept among the recent ones alone.
     // An error names the file that could not be written; what was kept before stays.
-    engine::Status<std::string> keep(const ReplayFile& replay, bool onBoards = true);
+    engine::Status<std::string> keep(const ReplayFile& replay, bool ranks = true);
 
     // The recent replays, oldest first.
     std::vector<std::filesystem::path> recent() const;

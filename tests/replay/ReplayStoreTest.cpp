@@ -72,6 +72,10 @@ TEST_F(ReplayStoreTest, TheBestOfAMissionIsItsFastestClear) {
     std::filesystem::resize_file(store.bestFile("Mayan/03"), 10);
     ASSERT_TRUE(store.keep(run("Mayan/03", true, 120.0)));
     EXPECT_EQ(secondsIn(store.bestFile("Mayan/03")), 120.0);
+    // A run that does not rank (a practice, slowed perhaps) is only a recent one.
+    ASSERT_TRUE(store.keep(run("Mayan/03", true, 5.0), false));
+    EXPECT_EQ(secondsIn(store.bestFile("Mayan/03")), 120.0);
+    EXPECT_EQ(secondsIn(store.recent().back()), 5.0);
 }
 
 TEST_F(ReplayStoreTest, EndlessKeepsTheTenRunsWithTheMostKills) {
@@ -87,6 +91,9 @@ TEST_F(ReplayStoreTest, EndlessKeepsTheTenRunsWithTheMostKills) {
         EXPECT_EQ(r.value().kills, want[i]) << "place " << i + 1;
     }
     EXPECT_FALSE(std::filesystem::exists(store.bestFile("Mayan/Endless"))) << "an endless run is no clear";
+    // A daily run's 99 goes on no endless board.
+    ASSERT_TRUE(store.keep(run("Mayan/Endless", false, 30.0, 99, true), false));
+    EXPECT_EQ(ReplayFile::load(store.endlessBest("Mayan/Endless").front()).value().kills, 60);
 }
 
 TEST_F(ReplayStoreTest, AFolderThatCannotBeWrittenIsAnErrorNamingTheFile) {
