@@ -1,5 +1,7 @@
 // Hivebreak: start-up, the main loop and shut-down.
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -33,6 +35,7 @@
 #include "replay/ReplayFile.h"
 #include "replay/ReplayPlayback.h"
 #include "replay/ReplayRecorder.h"
+#include "replay/ReplayWatch.h"
 
 namespace {
 
@@ -179,6 +182,11 @@ int run(const app::Options& given, const char* argv0) {
     std::int64_t frames = 0;
     while (!engine.quitRequested() && (!options.frames || frames < *options.frames)) {
         int due = options.headless ? 1 : pacer.waitForNextFrame();
+        // A replay rewinding runs whole frames nobody sees first, a slice of real time's worth,
+        // so the window stays live and the presented frame shows how far it got.
+        if (engine.unseenFramesAsked())
+            frames += engine.runUnseen(dt, replay::ReplayWatch::kRewindSlice,
+                                       options.frames ? static_cast<int>(std::min<std::int64_t>(*options.frames - frames, INT_MAX)) : INT_MAX);
         for (int i = 0; i < due && !engine.quitRequested() && (!options.frames || frames < *options.frames); ++i) {
             engine.tick(dt);
             ++frames;

@@ -9,6 +9,9 @@
 #include "flow/Scenes.h"
 #include "mission/ChallengeManager.h"
 #include "panels/PanelActions.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/ReplayWatch.h"
+#include "mission/Tags.h"
 
 namespace hivebreak {
 
@@ -23,6 +26,7 @@ void EndPanel::describe(engine::ClassBuilder<EndPanel>& c) {
     c.method("RetryLevel", &EndPanel::RetryLevel).method("goToMenuScene", &EndPanel::goToMenuScene);
     c.method("goToChallengeSelection", &EndPanel::goToChallengeSelection);
     c.method("activatePanelNavigation", &EndPanel::activatePanelNavigation);
+    c.method("WatchReplay", &EndPanel::WatchReplay).method("WatchLastSeconds", &EndPanel::WatchLastSeconds);
 }
 
 void EndPanel::onCreate() {
@@ -64,6 +68,7 @@ void EndPanel::registerWithManager() {
 void EndPanel::findParts() {
     trans = getComponent<engine::ui::RectTransform>();
     buttonsPanel = object().find("ButtonsPanel");
+    replayButtons = object().find("ReplayButtons");
     selection = LevelSelectionScript::instance();
     anim = getComponent<engine::anim::Animator>();
 }
@@ -83,6 +88,7 @@ engine::Sequence EndPanel::showPanelSequence(float delay) {
     }
     if (auto* a = anim.get()) a->play("EndPanelSlideIn");
     bringInEndMessage();
+    offerReplay();
     panels::setFadeAlpha(kEndFade);
 }
 
@@ -118,13 +124,55 @@ void EndPanel::goToMenuScene() {
         panels::loadScene(Scenes::CreditsScene);
         return;
     }
+    for (int scene : menuScenes()) panels::loadSceneBehindOverlay(scene);
+}
+
+std::vector<int> EndPanel::menuScenes() const {
     const ChallengeManager* m = manager.get();
-    if (!m) return;
-    if (m->isEndless()) {
-        panels::loadSceneBehindOverlay(Scenes::MainMenu);
-        return;
-    }
-    for (int scene : BackButton::worldSelectionScenes(m->displayName)) panels::loadSceneBehindOverlay(scene);
+    if (!m) return {};
+    if (m->isEndless()) return {Scenes::MainMenu};
+    return BackButton::worldSelectionScenes(m->displayName);
+}
+
+const replay::ReplayFile* EndPanel::replayOfThisMission() const {
+    if (!engine::Engine::exists()) return nullptr;
+    const auto* recorder = engine::Engine::instance().system<replay::ReplayRecorder>();
+    // A mission the recorder did not take (the bot's show, a watch) has no replay of its own:
+    // the last one kept is another mission's.
+    if (!recorder || !recorder->recording() || !recorder->last()) return nullptr;
+    return &*recorder->last();
+}
+
+bool EndPanel::characterDied() const {
+    const ChallengeManager* m = manager.get();
+    if (!m) return false;
+    // An endless run ends only with the death; a won mission may end with the character gone
+    // by teleport.
+    if (m->isEndless()) return true;
+    return m->isGameFailed && engine::Engine::instance().findWithTag(tags::Player) == nullptr;
+}
+
+void EndPanel::offerReplay() {
+    engine::SceneObject* row = replayButtons.get();
+    if (!row) return;
+    const bool kept = replayOfThisMission() != nullptr;
+    row->setActive(kept);
+    if (engine::SceneObject* watch = row->find("WatchButton")) watch->setActive(kept);
+    if (engine::SceneObject* recap = row->find("RecapButton")) recap->setActive(kept && characterDied());
+}
+
+void EndPanel::WatchReplay() {
+    const replay::ReplayFile* kept = replayOfThisMission();
+    if (!kept) return;
+    panels::resumeTime();
+    replay::ReplayWatch::instance().begin(*kept, 0, menuScenes());
+}
+
+void EndPanel::WatchLastSeconds() {
+    const replay::ReplayFile* kept = replayOfThisMission();
+    if (!kept) return;
+    panels::resumeTime();
+    replay::ReplayWatch::instance().begin(*kept, replay::ReplayWatch::recapFrame(*kept), menuScenes());
 }
 
 void EndPanel::goToChallengeSelection() {

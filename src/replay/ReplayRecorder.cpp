@@ -8,6 +8,7 @@
 #include "flow/LevelSelectionScript.h"
 #include "mission/ChallengeManager.h"
 #include "platform/PreferenceStore.h"
+#include "replay/ReplayWatch.h"
 #include "replay/StateHash.h"
 
 namespace replay {
@@ -49,6 +50,7 @@ void ReplayRecorder::startTake() {
     if (!ChallengeManager::find() || !chooser) return;
     // The bot's show behind the title is nobody's run.
     if (const auto* attract = engine::Engine::instance().system<app::AttractDirector>(); attract && attract->running()) return;
+    if (const auto* watch = engine::Engine::instance().system<ReplayWatch>(); watch && watch->watching()) return;
     auto fingerprint = StateHash::ofLevel(chooser->levelName);
     if (!fingerprint) {
         engine::Log::warning("no replay of this mission: " + fingerprint.error());
