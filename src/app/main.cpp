@@ -148,6 +148,8 @@ int run(const app::Options& given, const char* argv0) {
         const float frameTime = options.headless ? options.dt : app::FramePacer(rate).frameTime();
         replays = &engine.addSystem(std::make_unique<replay::ReplayRecorder>(
             std::make_unique<replay::ReplayStore>(dataDir / "replays"), config.seed, frameTime));
+        // The end panel offers the replay just kept, to watch in the game.
+        replay::ReplayWatch::install(engine);
     }
     if (options.bot) engine.addSystem(std::make_unique<app::PlayerBot>(config.seed));
     app::RunReferee* referee = nullptr;

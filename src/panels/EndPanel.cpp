@@ -8,10 +8,9 @@
 #include "flow/LevelSelectionScript.h"
 #include "flow/Scenes.h"
 #include "mission/ChallengeManager.h"
-#include "panels/PanelActions.h"
-#include "replay/ReplayRecorder.h"
-#include "replay/ReplayWatch.h"
 #include "mission/Tags.h"
+#include "panels/PanelActions.h"
+#include "panels/ReplayOffer.h"
 
 namespace hivebreak {
 
@@ -134,13 +133,9 @@ std::vector<int> EndPanel::menuScenes() const {
     return BackButton::worldSelectionScenes(m->displayName);
 }
 
-const replay::ReplayFile* EndPanel::replayOfThisMission() const {
-    if (!engine::Engine::exists()) return nullptr;
-    const auto* recorder = engine::Engine::instance().system<replay::ReplayRecorder>();
-    // A mission the recorder did not take (the bot's show, a watch) has no replay of its own:
-    // the last one kept is another mission's.
-    if (!recorder || !recorder->recording() || !recorder->last()) return nullptr;
-    return &*recorder->last();
+bool EndPanel::replayKept() const {
+    const ReplayOffer* offer = ReplayOffer::find();
+    return offer && offer->replayKept();
 }
 
 bool EndPanel::characterDied() const {
@@ -155,24 +150,10 @@ bool EndPanel::characterDied() const {
 void EndPanel::offerReplay() {
     engine::SceneObject* row = replayButtons.get();
     if (!row) return;
-    const bool kept = replayOfThisMission() != nullptr;
+    const bool kept = replayKept();
     row->setActive(kept);
     if (engine::SceneObject* watch = row->find("WatchButton")) watch->setActive(kept);
     if (engine::SceneObject* recap = row->find("RecapButton")) recap->setActive(kept && characterDied());
-}
-
-void EndPanel::WatchReplay() {
-    const replay::ReplayFile* kept = replayOfThisMission();
-    if (!kept) return;
-    panels::resumeTime();
-    replay::ReplayWatch::instance().begin(*kept, 0, menuScenes());
-}
-
-void EndPanel::WatchLastSeconds() {
-    const replay::ReplayFile* kept = replayOfThisMission();
-    if (!kept) return;
-    panels::resumeTime();
-    replay::ReplayWatch::instance().begin(*kept, replay::ReplayWatch::recapFrame(*kept), menuScenes());
 }
 
 void EndPanel::goToChallengeSelection() {
@@ -185,5 +166,16 @@ void EndPanel::goToChallengeSelection() {
 }
 
 void EndPanel::activatePanelNavigation() { panels::showAndSelectFirst(buttonsPanel.get()); }
+
+void EndPanel::WatchReplay() { watch(false); }
+
+void EndPanel::WatchLastSeconds() { watch(true); }
+
+void EndPanel::watch(bool lastSeconds) {
+    ReplayOffer* offer = ReplayOffer::find();
+    if (!offer || !offer->replayKept()) return;
+    panels::resumeTime();
+    offer->watchKept(lastSeconds, menuScenes());
+}
 
 } // namespace hivebreak

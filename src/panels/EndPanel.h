@@ -8,10 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "mission/EndScreen.h"
 
-namespace replay {
-struct ReplayFile;
-}
-
 namespace hivebreak {
 
 class ChallengeManager;
@@ -48,9 +44,9 @@ public:
     void WatchLastSeconds();
     // The scenes the menu control loads: the world's mission list (endless: the main menu).
     std::vector<int> menuScenes() const;
-    // The replay of the mission this panel ends, or nullptr when none was kept (no recorder,
-    // or a run it does not record).
-    const replay::ReplayFile* replayOfThisMission() const;
+    // True when the mission this panel ends kept a replay to watch (a run that keeps none,
+    // a watch and the bot's show do not).
+    bool replayKept() const;
     // True when the mission ended with the character's death.
     bool characterDied() const;
 
@@ -73,6 +69,8 @@ protected:
     virtual engine::Sequence showPanelSequence(float delay);
 
 private:
+    void watch(bool lastSeconds);
+
     bool setUp_ = false;
 };
 

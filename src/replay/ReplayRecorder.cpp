@@ -7,8 +7,8 @@
 #include "engine/Log.h"
 #include "flow/LevelSelectionScript.h"
 #include "mission/ChallengeManager.h"
+#include "panels/ReplayOffer.h"
 #include "platform/PreferenceStore.h"
-#include "replay/ReplayWatch.h"
 #include "replay/StateHash.h"
 
 namespace replay {
@@ -50,7 +50,7 @@ void ReplayRecorder::startTake() {
     if (!ChallengeManager::find() || !chooser) return;
     // The bot's show behind the title is nobody's run.
     if (const auto* attract = engine::Engine::instance().system<app::AttractDirector>(); attract && attract->running()) return;
-    if (const auto* watch = engine::Engine::instance().system<ReplayWatch>(); watch && watch->watching()) return;
+    if (const auto* watch = hivebreak::ReplayOffer::find(); watch && watch->watching()) return;
     auto fingerprint = StateHash::ofLevel(chooser->levelName);
     if (!fingerprint) {
         engine::Log::warning("no replay of this mission: " + fingerprint.error());

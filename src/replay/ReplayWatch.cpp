@@ -16,6 +16,7 @@
 #include "progress/DeploymentUtil.h"
 #include "progress/Settings.h"
 #include "replay/ReplayCheck.h"
+#include "replay/ReplayRecorder.h"
 
 namespace replay {
 namespace {
@@ -40,8 +41,27 @@ ReplayWatch::~ReplayWatch() {
     restore();
 }
 
-ReplayWatch& ReplayWatch::instance() {
-    return engine::Engine::instance().systemOrAdd<ReplayWatch>([] { return new ReplayWatch(); });
+ReplayWatch& ReplayWatch::install(engine::Engine& engine) {
+    auto made = std::make_unique<ReplayWatch>();
+    ReplayWatch& watch = *made;
+    engine.addSystem(std::unique_ptr<hivebreak::ReplayOffer>(std::move(made)));
+    return watch;
+}
+
+ReplayWatch* ReplayWatch::find() { return dynamic_cast<ReplayWatch*>(hivebreak::ReplayOffer::find()); }
+
+bool ReplayWatch::replayKept() const {
+    const auto* recorder = engine::Engine::instance().system<ReplayRecorder>();
+    // A mission the recorder did not take (the bot's show, a watch) has no replay of its own:
+    // the last one kept is another mission's.
+    return !watching_ && recorder && recorder->recording() && recorder->last();
+}
+
+bool ReplayWatch::watchKept(bool lastSeconds, std::vector<int> then) {
+    if (!replayKept()) return false;
+    // A copy: the recorder's is the player's last mission, kept while this one plays.
+    const ReplayFile kept = *engine::Engine::instance().system<ReplayRecorder>()->last();
+    return begin(kept, lastSeconds ? recapFrame(kept) : 0, std::move(then));
 }
 
 std::int64_t ReplayWatch::recapFrame(const ReplayFile& replay) {

@@ -6,7 +6,7 @@
 
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
-#include "engine/System.h"
+#include "panels/ReplayOffer.h"
 #include "platform/AnalyticsService.h"
 #include "platform/InputBindings.h"
 #include "platform/PreferenceStore.h"
@@ -17,6 +17,7 @@
 union SDL_Event;
 
 namespace engine {
+class Engine;
 class Scene;
 }
 
@@ -29,8 +30,9 @@ namespace replay {
 // click or a touch ends it; so does the replay's end. Then the player's store, records,
 // bindings and analytics are back and the scenes asked for load (the mission list). A watch
 // shown from a later frame runs the frames before it unseen and unheard, a slice of whole
-// frames per presented frame, behind a "Rewinding..." cover. One engine system, made on first use.
-class ReplayWatch : public engine::System {
+// frames per presented frame, behind a "Rewinding..." cover. The engine system of the end
+// panel's offer, which a run that keeps replays installs.
+class ReplayWatch : public hivebreak::ReplayOffer {
 public:
     // Seconds of a death recap, at the replay's frame time.
     static constexpr double kRecapSeconds = 5.0;
@@ -44,8 +46,10 @@ public:
     ReplayWatch(const ReplayWatch&) = delete;
     ReplayWatch& operator=(const ReplayWatch&) = delete;
 
-    // The running engine's watch, made and added on first use.
-    static ReplayWatch& instance();
+    // Adds a watch to `engine` as its replay offer.
+    static ReplayWatch& install(engine::Engine& engine);
+    // The running engine's watch, or nullptr when none is installed.
+    static ReplayWatch* find();
 
     // Starts watching `replay`, shown from its mission frame `fromFrame` (0: from the start;
     // the frames before it run unseen); afterwards the scenes `then` load behind the loading
@@ -56,8 +60,12 @@ public:
     // scenes given to begin(). Nothing when no watch is on.
     void end();
 
+    // The last replay the recorder kept, if it is the mission's that just ended.
+    bool replayKept() const override;
+    // begin() on that replay, from its start or its recap frame.
+    bool watchKept(bool lastSeconds, std::vector<int> then) override;
     // True from begin() until end().
-    bool watching() const { return watching_; }
+    bool watching() const override { return watching_; }
     // True while the frames before the shown part are being run.
     bool rewinding() const { return watching_ && rewinding_; }
     // The mission frame the watch is shown from.
