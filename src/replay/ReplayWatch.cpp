@@ -34,11 +34,11 @@ engine::render::Renderer* renderer() { return engine::Engine::instance().system<
 ReplayWatch::ReplayWatch()
     : sceneLoaded_(engine::Engine::instance().scenes().sceneLoaded.subscribe([this](engine::Scene& s) { sceneLoaded(s); })) {}
 
+// The engine is going (its systems with it): only the installations are undone, in reverse.
 ReplayWatch::~ReplayWatch() {
-    if (!watching_) return;
-    if (auto* r = renderer()) r->setEventFilter(nullptr);
-    playback_.reset();
-    restore();
+    analytics_.reset();
+    records_.reset();
+    store_.reset();
 }
 
 ReplayWatch& ReplayWatch::install(engine::Engine& engine) {
