@@ -4,12 +4,14 @@
 
 #include <cmath>
 
+#include "access/Accessibility.h"
 #include "app/MissionLauncher.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "flow/LevelSelectionScript.h"
 #include "flow/LoadingScreen.h"
 #include "flow/Scenes.h"
 #include "platform/GamepadInput.h"
@@ -61,7 +63,8 @@ bool ReplayWatch::watchKept(bool lastSeconds, std::vector<int> then) {
     if (!replayKept()) return false;
     // A copy: the recorder's is the player's last mission, kept while this one plays.
     const ReplayFile kept = *engine::Engine::instance().system<ReplayRecorder>()->last();
-    return begin(kept, lastSeconds ? recapFrame(kept) : 0, std::move(then));
+    const hivebreak::LevelSelectionScript* chooser = hivebreak::LevelSelectionScript::instance();
+    return begin(kept, lastSeconds ? recapFrame(kept) : 0, std::move(then), chooser && chooser->practice);
 }
 
 std::int64_t ReplayWatch::recapFrame(const ReplayFile& replay) {
@@ -69,16 +72,20 @@ std::int64_t ReplayWatch::recapFrame(const ReplayFile& replay) {
     return std::max<std::int64_t>(0, replay.endFrame - frames);
 }
 
-bool ReplayWatch::begin(const ReplayFile& replay, std::int64_t fromFrame, std::vector<int> then) {
+bool ReplayWatch::begin(const ReplayFile& replay, std::int64_t fromFrame, std::vector<int> then, bool practice) {
     if (watching_) return false;
     if (std::string why = ReplayCheck::problem(replay, "the replay of " + replay.level); !why.empty()) {
         engine::Log::warning("no watching: " + why);
         return false;
     }
+    // A slowed practice run plays at its speed again; the watch's own store reads it.
+    const char* slowKey = hivebreak::access::Accessibility::key(hivebreak::access::Accessibility::Setting::SlowPractice);
+    const int slow = platform::PreferenceStore::instance().getInt(slowKey);
     // The mission plays as a fresh install plays it, as --replay does; the player's own store
     // and records wait untouched.
     store_ = std::make_unique<platform::PreferenceStore::Installation>(std::make_unique<platform::PreferenceStore>());
     hivebreak::Settings::LoadSettings();
+    if (practice) platform::PreferenceStore::instance().setInt(slowKey, slow);
     if (auto* deployments = hivebreak::DeploymentUtil::instance()) deployments->LoadDeployments();
     platform::PreferenceStore::instance().setString("Character", replay.character);
     records_ = std::make_unique<hivebreak::LocalRecords::Installation>(std::make_unique<hivebreak::LocalRecords>());
@@ -89,7 +96,7 @@ bool ReplayWatch::begin(const ReplayFile& replay, std::int64_t fromFrame, std::v
     pads.swallowHeldButtons();
     engine::input::Input::instance().releaseEverything();
     playback_ = std::make_unique<ReplayPlayback>(replay, ReplayPlayback::Mode::InGame);
-    if (auto started = app::MissionLauncher::start(replay.level, false, replay.daily); !started) {
+    if (auto started = app::MissionLauncher::start(replay.level, practice, replay.daily); !started) {
         engine::Log::warning("no watching: " + started.error());
         playback_.reset();
         restore();

@@ -53,9 +53,10 @@ public:
 
     // Starts watching `replay`, shown from its mission frame `fromFrame` (0: from the start;
     // the frames before it run unseen); afterwards the scenes `then` load behind the loading
-    // overlay, in order. False, with a warning and nothing changed, when a watch is on or the
-    // replay cannot be played by this game. Precondition: the game's subsystems are installed.
-    bool begin(const ReplayFile& replay, std::int64_t fromFrame, std::vector<int> then);
+    // overlay, in order. `practice`: it was a practice run, played again as one (at the
+    // player's practice speed). False, with a warning and nothing changed, when a watch is on
+    // or the replay cannot be played by this game. Precondition: the game's subsystems are installed.
+    bool begin(const ReplayFile& replay, std::int64_t fromFrame, std::vector<int> then, bool practice = false);
     // Ends the watch now: the player's store, records, bindings and analytics again, then the
     // scenes given to begin(). Nothing when no watch is on.
     void end();

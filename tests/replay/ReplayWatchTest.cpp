@@ -68,7 +68,8 @@ protected:
     WatchFixture() : GameFixture(false), records_(std::make_unique<hivebreak::LocalRecords>()) {}
 
     // Plays `script` on `level` until its end panel has its buttons (the pad's selection).
-    hivebreak::EndPanel* playToPanel(const std::string& level, const std::string& script, bool recorder = true) {
+    hivebreak::EndPanel* playToPanel(const std::string& level, const std::string& script, bool recorder = true,
+                                     bool practice = false) {
         auto s = app::InputScript::load(std::filesystem::path(HB_TEST_DATA_DIR) / "scripts" / script);
         EXPECT_TRUE(s.ok()) << (s.ok() ? "" : s.error().describe());
         if (!s) return nullptr;
@@ -78,7 +79,7 @@ protected:
             recorder_ = &engine().addSystem(std::make_unique<replay::ReplayRecorder>(nullptr, 1234, 1.0f / 30.0f));
             watch_ = &ReplayWatch::install(engine());
         }
-        EXPECT_TRUE(app::MissionLauncher::start(level));
+        EXPECT_TRUE(app::MissionLauncher::start(level, practice));
         EXPECT_TRUE(hivebreak::StartUp::prepare());
         // The player's own things, which a watch must leave as they are.
         platform::PreferenceStore::instance().setInt("WatchTestMarker", 7);
@@ -230,6 +231,24 @@ TEST_F(WatchFixture, AWatchThatDriftsEndsQuietly) {
     for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     EXPECT_EQ(storeContents(), store);
     EXPECT_TRUE(reachScene(hivebreak::Scenes::MayanSelection));
+}
+
+// A practice run is watched as practice (its timer up, nothing spent), to the same decision.
+TEST_F(WatchFixture, APracticeRunIsWatchedAsPractice) {
+    hivebreak::EndPanel* panel = playToPanel("Mayan/01", "Mayan01.txt", true, true);
+    ASSERT_TRUE(panel && panel->replayKept());
+    const auto store = storeContents();
+    pressByKeys(0);
+    ASSERT_TRUE(watch_->watching());
+    bool practice = false;
+    const Outcome out = watchToEnd([&] {
+        const ChallengeManager* m = ChallengeManager::find();
+        practice = practice || (m && m->isPractice && watch_->playback() && watch_->playback()->missionFrame() >= 0);
+    });
+    EXPECT_TRUE(practice);
+    EXPECT_TRUE(out.finished);
+    EXPECT_TRUE(out.matched) << out.mismatch;
+    EXPECT_EQ(storeContents(), store);
 }
 
 // What ends a watch: Escape, a pad's Start or B, a mouse button or a finger going down; not
