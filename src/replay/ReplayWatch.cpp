@@ -216,7 +216,9 @@ void ReplayWatch::updateOverlay(std::int64_t missionFrame) {
 void ReplayWatch::lateFrame() {
     if (!watching_ || !playback_) return;
     playback_->lateFrame();
-    if (stopAsked_) {
+    // A stop asked for while the mission is still loading waits for it: the load in flight
+    // would otherwise bring the mission in after the menu was asked for.
+    if (stopAsked_ && inMission_) {
         end();
         return;
     }

@@ -196,24 +196,38 @@ TEST_F(WatchFixture, WatchingTheReplayOfADeathPlaysItAsRecordedAndLeavesThePlaye
     EXPECT_FALSE(log.containsFragment("did not play as recorded"));
 }
 
-// Escape ends a watch at once, mid-mission, and everything is the player's again.
-TEST_F(WatchFixture, EscapeEndsTheWatchAtOnce) {
+// Escape ends a watch mid-mission at once, and everything is the player's again; pressed
+// while the mission is still loading, it ends the watch as soon as the mission is in (the
+// load in flight must not bring a mission nobody watches).
+class EscapeDuringWatch : public WatchFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EscapeDuringWatch, EndsItAndRestoresEverything) {
+    const int atFrame = GetParam(); // the mission frame, or -1: before the mission is in
     ASSERT_TRUE(playToPanel("Mayan/01", "Mayan01.txt"));
     const auto store = storeContents();
     const auto records = recordsContents();
     pressByKeys(0);
-    ASSERT_TRUE(watch_);
+    ASSERT_TRUE(watch_ && watch_->watching());
     ReplayWatch& watch = *watch_;
-    ASSERT_TRUE(watch.watching());
-    for (int f = 0; f < 300 && (!watch.playback() || watch.playback()->missionFrame() < 100); ++f) tick();
-    ASSERT_GE(watch.playback()->missionFrame(), 100);
+    for (int f = 0; f < 300 && watch.playback()->missionFrame() < atFrame; ++f) tick();
+    ASSERT_GE(watch.playback()->missionFrame(), atFrame);
     engine().system<engine::render::Renderer>()->handleEvent(keyDown(SDL_SCANCODE_ESCAPE));
-    tick();
+    int frames = 0;
+    for (; frames < 300 && watch.watching(); ++frames) tick();
     EXPECT_FALSE(watch.watching());
+    if (atFrame >= 0) {
+        EXPECT_EQ(frames, 1) << "at once";
+    }
     EXPECT_EQ(storeContents(), store);
     EXPECT_EQ(recordsContents(), records);
     ASSERT_TRUE(reachScene(hivebreak::Scenes::MayanSelection));
+    for (int f = 0; f < 60; ++f) tick();
+    EXPECT_EQ(engine().activeScene().buildIndex(), hivebreak::Scenes::MayanSelection) << "no mission came in after";
+    EXPECT_EQ(ChallengeManager::find(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stops, EscapeDuringWatch, ::testing::Values(-1, 100),
+                         [](const auto& info) { return info.param < 0 ? std::string("WhileLoading") : "MidMission"; });
 
 // A watch that drifts from its recording ends at the decision with a warning, and the game
 // goes on to the mission list as after any watch.
