@@ -9,9 +9,9 @@ class FramePacer {
 public:
     // `fps` > 0: frames per second to keep.
     explicit FramePacer(int fps);
-    // Waits until the next frame is due; returns how many frames to run now (1 normally,
-    // up to 3 to catch up).
-    int waitForNextFrame();
+    // Waits until the next frame is due, frames coming `pace` times as often as the frame
+    // rate (0 < pace <= 1); returns how many frames to run now (1 normally, up to 3 to catch up).
+    int waitForNextFrame(double pace = 1.0);
     // Seconds per frame.
     float frameTime() const { return static_cast<float>(period_.count()); }
 

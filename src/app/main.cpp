@@ -1,5 +1,7 @@
 // Hivebreak: start-up, the main loop and shut-down.
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -35,6 +37,7 @@
 #include "replay/ReplayPlayback.h"
 #include "replay/ReplayRecorder.h"
 #include "replay/ReplaySettings.h"
+#include "replay/ReplayWatch.h"
 
 namespace {
 
@@ -151,6 +154,8 @@ int run(const app::Options& given, const char* argv0) {
         const float frameTime = options.headless ? options.dt : app::FramePacer(rate).frameTime();
         replays = &engine.addSystem(std::make_unique<replay::ReplayRecorder>(
             std::make_unique<replay::ReplayStore>(dataDir / "replays"), config.seed, frameTime));
+        // The end panel offers the replay just kept, to watch in the game.
+        replay::ReplayWatch::install(engine);
     }
     if (options.bot) engine.addSystem(std::make_unique<app::PlayerBot>(config.seed));
     app::RunReferee* referee = nullptr;
@@ -186,7 +191,12 @@ int run(const app::Options& given, const char* argv0) {
     const float dt = options.headless || replayed ? options.dt : pacer.frameTime();
     std::int64_t frames = 0;
     while (!engine.quitRequested() && (!options.frames || frames < *options.frames)) {
-        int due = options.headless ? 1 : pacer.waitForNextFrame();
+        int due = options.headless ? 1 : pacer.waitForNextFrame(engine.time().pace());
+        // A replay rewinding runs whole frames nobody sees first, a slice of real time's worth,
+        // so the window stays live and the presented frame shows how far it got.
+        if (engine.unseenFramesAsked())
+            frames += engine.runUnseen(dt, replay::ReplayWatch::kRewindSlice,
+                                       options.frames ? static_cast<int>(std::min<std::int64_t>(*options.frames - frames, INT_MAX)) : INT_MAX);
         for (int i = 0; i < due && !engine.quitRequested() && (!options.frames || frames < *options.frames); ++i) {
             engine.tick(dt);
             ++frames;

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <atomic>
+#include <chrono>
 #include <cassert>
 
 #include "engine/Cloner.h"
@@ -98,8 +99,22 @@ void Engine::tick(float dt) {
     runner_.processRemovals();
     scheduler_.compact();
     scenes_.update();
-    forEachSystem([](System& s) { s.draw(); });
+    if (!inUnseen_) forEachSystem([](System& s) { s.draw(); });
     time_.endFrame();
+}
+
+int Engine::runUnseen(float dt, double budgetSeconds, int maxFrames) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budgetSeconds));
+    int run = 0;
+    // Whole frames of the run's own length only: a scaled frame would not play the same.
+    while (unseenAsked_ && !quitRequested_ && run < maxFrames && Clock::now() < until) {
+        inUnseen_ = true;
+        tick(dt);
+        inUnseen_ = false;
+        ++run;
+    }
+    return run;
 }
 
 SceneObject& Engine::attachCopy(std::shared_ptr<SceneObject> copy, SceneObject* parent) {

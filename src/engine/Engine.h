@@ -51,7 +51,7 @@ struct EngineConfig {
 //   7. late-frame hooks; systems' lateFrame;
 //   8. removals asked for during the frame (disabled, then removal hooks); compaction;
 //   9. scene changes (the new scene's creation and enabled hooks run here);
-//  10. systems' draw; the frame count advances.
+//  10. systems' draw (not in an unseen frame); the frame count advances.
 // Hooks of inactive objects never run. A component switched off keeps its sequences; an
 // object switched off stops the sequences and delayed calls of every component in its tree.
 class Engine {
@@ -83,6 +83,17 @@ public:
     void requestQuit(int code = 0) { quitRequested_ = true; exitCode_ = code; }
     bool quitRequested() const { return quitRequested_; }
     int exitCode() const { return exitCode_; }
+    // A system that must get ahead of what is shown (a replay rewinding to a point) asks for
+    // unseen frames; while asked for, the main loop calls runUnseen() before each present and
+    // the audio is muted. Off by default.
+    void askUnseenFrames(bool on) { unseenAsked_ = on; }
+    bool unseenFramesAsked() const { return unseenAsked_; }
+    // Runs whole frames of `dt` real seconds, each as tick() but without step 10's draws, while
+    // unseen frames are asked for and no quit is, until `budgetSeconds` of real time have gone
+    // or `maxFrames` ran. Returns the frames run (0 when none are asked for).
+    int runUnseen(float dt, double budgetSeconds, int maxFrames);
+    // True during a frame run by runUnseen().
+    bool inUnseenFrame() const { return inUnseen_; }
     // Adds a system, found later by system<T>() under the type T it is added as; systems run
     // in the order added. A second system of one type runs but is not found by type.
     template <std::derived_from<System> T> T& addSystem(std::unique_ptr<T> system);
@@ -147,6 +158,8 @@ private:
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
     int exitCode_ = 0;
+    bool unseenAsked_ = false;
+    bool inUnseen_ = false;
 };
 
 template <std::derived_from<System> T> T& Engine::addSystem(std::unique_ptr<T> system) {

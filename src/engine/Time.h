@@ -20,6 +20,11 @@ public:
     float timeScale() const { return timeScale_; }
     // Sets the multiplier; negative values are taken as 0.
     void setTimeScale(float scale) { timeScale_ = scale > 0.0f ? scale : 0.0f; }
+    // How fast the frames go by against the clock in a window: 1 real time, 0.8 a fifth slower.
+    // The frames stay whole and of their fixed length, so the game plays exactly as at full
+    // pace; only the wait between them grows. Values outside [0.1, 1] are taken as 1.
+    float pace() const { return pace_; }
+    void setPace(float pace) { pace_ = pace >= 0.1f && pace <= 1.0f ? pace : 1.0f; }
     // Length of one fixed physics step (scaled seconds); > 0.
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     // Sets the fixed step length; values <= 0 are ignored.
@@ -50,6 +55,7 @@ private:
     double time_ = 0.0;
     double unscaledTime_ = 0.0;
     float timeScale_ = 1.0f;
+    float pace_ = 1.0f;
     float fixedDeltaTime_ = 1.0f / 60.0f;
     std::int64_t frameCount_ = 0;
     int targetFrameRate_ = 30;

@@ -8,7 +8,9 @@
 #include "flow/LevelSelectionScript.h"
 #include "flow/Scenes.h"
 #include "mission/ChallengeManager.h"
+#include "mission/Tags.h"
 #include "panels/PanelActions.h"
+#include "panels/ReplayOffer.h"
 
 namespace hivebreak {
 
@@ -23,6 +25,7 @@ void EndPanel::describe(engine::ClassBuilder<EndPanel>& c) {
     c.method("RetryLevel", &EndPanel::RetryLevel).method("goToMenuScene", &EndPanel::goToMenuScene);
     c.method("goToChallengeSelection", &EndPanel::goToChallengeSelection);
     c.method("activatePanelNavigation", &EndPanel::activatePanelNavigation);
+    c.method("WatchReplay", &EndPanel::WatchReplay).method("WatchLastSeconds", &EndPanel::WatchLastSeconds);
 }
 
 void EndPanel::onCreate() {
@@ -64,6 +67,7 @@ void EndPanel::registerWithManager() {
 void EndPanel::findParts() {
     trans = getComponent<engine::ui::RectTransform>();
     buttonsPanel = object().find("ButtonsPanel");
+    replayButtons = object().find("ReplayButtons");
     selection = LevelSelectionScript::instance();
     anim = getComponent<engine::anim::Animator>();
 }
@@ -83,6 +87,7 @@ engine::Sequence EndPanel::showPanelSequence(float delay) {
     }
     if (auto* a = anim.get()) a->play("EndPanelSlideIn");
     bringInEndMessage();
+    offerReplay();
     panels::setFadeAlpha(kEndFade);
 }
 
@@ -118,13 +123,37 @@ void EndPanel::goToMenuScene() {
         panels::loadScene(Scenes::CreditsScene);
         return;
     }
+    for (int scene : menuScenes()) panels::loadSceneBehindOverlay(scene);
+}
+
+std::vector<int> EndPanel::menuScenes() const {
     const ChallengeManager* m = manager.get();
-    if (!m) return;
-    if (m->isEndless()) {
-        panels::loadSceneBehindOverlay(Scenes::MainMenu);
-        return;
-    }
-    for (int scene : BackButton::worldSelectionScenes(m->displayName)) panels::loadSceneBehindOverlay(scene);
+    if (!m) return {};
+    if (m->isEndless()) return {Scenes::MainMenu};
+    return BackButton::worldSelectionScenes(m->displayName);
+}
+
+bool EndPanel::replayKept() const {
+    const ReplayOffer* offer = ReplayOffer::find();
+    return offer && offer->replayKept();
+}
+
+bool EndPanel::characterDied() const {
+    const ChallengeManager* m = manager.get();
+    if (!m) return false;
+    // An endless run ends only with the death; a won mission may end with the character gone
+    // by teleport.
+    if (m->isEndless()) return true;
+    return m->isGameFailed && engine::Engine::instance().findWithTag(tags::Player) == nullptr;
+}
+
+void EndPanel::offerReplay() {
+    engine::SceneObject* row = replayButtons.get();
+    if (!row) return;
+    const bool kept = replayKept();
+    row->setActive(kept);
+    if (engine::SceneObject* watch = row->find("WatchButton")) watch->setActive(kept);
+    if (engine::SceneObject* recap = row->find("RecapButton")) recap->setActive(kept && characterDied());
 }
 
 void EndPanel::goToChallengeSelection() {
@@ -137,5 +166,16 @@ void EndPanel::goToChallengeSelection() {
 }
 
 void EndPanel::activatePanelNavigation() { panels::showAndSelectFirst(buttonsPanel.get()); }
+
+void EndPanel::WatchReplay() { watch(false); }
+
+void EndPanel::WatchLastSeconds() { watch(true); }
+
+void EndPanel::watch(bool lastSeconds) {
+    ReplayOffer* offer = ReplayOffer::find();
+    if (!offer || !offer->replayKept()) return;
+    panels::resumeTime();
+    offer->watchKept(lastSeconds, menuScenes());
+}
 
 } // namespace hivebreak

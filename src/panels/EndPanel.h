@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/ClassInfo.h"
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
@@ -17,6 +19,7 @@ public:
     engine::ComponentRef<engine::ui::RectTransform> trans;
     engine::ComponentRef<LevelSelectionScript> selection;
     engine::ObjectRef buttonsPanel;
+    engine::ObjectRef replayButtons; // the child "ReplayButtons": watch the replay, the recap
     engine::ComponentRef<engine::anim::Animator> anim;
     engine::ComponentRef<ChallengeManager> manager;
     bool isShowing = false; // the panel has been shown
@@ -34,6 +37,18 @@ public:
     void goToChallengeSelection();
     // The end of the slide-in: the buttons appear and take the pad.
     void activatePanelNavigation();
+    // The watch control: the mission just played again from its replay, then the menu
+    // control's scenes.
+    void WatchReplay();
+    // The recap control (after the character's death): the replay's last seconds.
+    void WatchLastSeconds();
+    // The scenes the menu control loads: the world's mission list (endless: the main menu).
+    std::vector<int> menuScenes() const;
+    // True when the mission this panel ends kept a replay to watch (a run that keeps none,
+    // a watch and the bot's show do not).
+    bool replayKept() const;
+    // True when the mission ended with the character's death.
+    bool characterDied() const;
 
     void onCreate() override;
     void onStart() override;
@@ -49,9 +64,13 @@ protected:
     // The result banner (the first child of this panel's parent) comes in with the panel if
     // the mission has not brought it in already, as after the character's death.
     void bringInEndMessage();
+    // Shows the replay controls there is a replay for, hides the others.
+    void offerReplay();
     virtual engine::Sequence showPanelSequence(float delay);
 
 private:
+    void watch(bool lastSeconds);
+
     bool setUp_ = false;
 };
 

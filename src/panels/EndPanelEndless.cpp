@@ -48,6 +48,7 @@ engine::Sequence EndPanelEndless::showPanelSequence(float delay) {
         SocialUtils::PostScore(m->runKills(), leaderboardId());
     if (auto* a = anim.get()) a->play("EndlessPanelSlideIn");
     bringInEndMessage();
+    offerReplay();
     panels::setFadeAlpha(kEndFade);
 }
 

@@ -33,13 +33,13 @@ void PracticeClock::onLateFrame() {
     const ChallengeManager* m = manager_.get();
     if (!m || !m->isPractice) return;
     show(timerText, true);
-    // Slow practice plays at its own speed while the mission runs; a pause stops time and its
-    // resume gives back full speed, so the speed is put back here each running frame.
+    // Slow practice slows the window's pace while the mission runs, not the game's clock: its
+    // frames stay whole, so the run (and its replay) plays exactly as at full speed. The pause
+    // panel and the end run at full pace.
     engine::Time& time = engine::Engine::instance().time();
     const float speed = access::Accessibility::practiceTimeScale();
     const bool slow = speed != 1.0f;
-    if (slow && m->isGamePlaying && !m->isDecided() && time.timeScale() == 1.0f) time.setTimeScale(speed);
-    if (slow && m->isDecided() && time.timeScale() == speed) time.setTimeScale(1.0f);
+    time.setPace(slow && m->isGamePlaying && !m->isDecided() ? speed : 1.0f);
     // The frame's own length, not the scaled one: the count is of fixed frames.
     const int rate = framesPerSecond(time.unscaledDeltaTime());
     elapsed_ = hundredths(m->playedFrames(), rate);
@@ -52,6 +52,11 @@ void PracticeClock::onLateFrame() {
     if (m->result == ChallengeManager::ChallengeResult::cleared && !slow)
         isNew = PracticeRecord::offer(platform::PreferenceStore::instance(), currentLevel(), static_cast<int>(elapsed_));
     writeBest(isNew);
+}
+
+void PracticeClock::onRemove() {
+    // Leaving the mission from its pause panel gives the menus their full pace back.
+    engine::Engine::instance().time().setPace(1.0f);
 }
 
 void PracticeClock::writeBest(bool isNew) {

@@ -34,6 +34,7 @@ public:
 
     // After the frame's game work, so the timer shows this frame's count.
     void onLateFrame() override;
+    void onRemove() override;
 
 private:
     void show(engine::ComponentRef<engine::ui::Text>& text, bool on);

@@ -25,12 +25,17 @@ std::string hex(std::uint64_t v) {
 
 } // namespace
 
-ReplayPlayback::ReplayPlayback(const ReplayFile& replay)
-    : replay_(replay), script_(replay.script()), offset_(kMissionFrame - replay.startFrame) {
+ReplayPlayback::ReplayPlayback(const ReplayFile& replay, Mode mode)
+    : replay_(replay), mode_(mode), script_(replay.script()), offset_(kMissionFrame - replay.startFrame) {
     // The actions were kept as themselves; they play back on one fixed key each.
     platform::GamepadInput::instance().setBindings(ControlTrace::controls());
-    // Input is applied at the start of the next frame, so frame 0's controls go in now.
-    feedUpTo(engine::Engine::instance().time().frameCount());
+    // Input is applied at the start of the next frame, so frame 0's controls go in now. In the
+    // game the run is far past its frame 0: the mission's scene change feeds the first ones.
+    if (mode_ == Mode::Run) feedUpTo(engine::Engine::instance().time().frameCount());
+}
+
+std::int64_t ReplayPlayback::missionFrame() const {
+    return started_ ? engine::Engine::instance().time().frameCount() - startFrame_ : -1;
 }
 
 void ReplayPlayback::feedUpTo(std::int64_t frame) {
@@ -54,6 +59,7 @@ void ReplayPlayback::sceneChanged() {
     e.random().setState(replay_.randomState);
     sceneAt_ = e.time().frameCount();
     sceneFresh_ = true;
+    sceneSeen_ = true;
     // The recorded frames count from the recorded run's start: they move with the mission's
     // scene (a mission reached through the menus came in later than one started by name).
     offset_ = sceneAt_ - replay_.startFrame;
@@ -66,14 +72,20 @@ void ReplayPlayback::finish(bool matched, std::string why) {
     mismatch_ = std::move(why);
     finishedAt_ = engine::Engine::instance().time().unscaledTime();
     if (matched) engine::Log::message("the replay ended as recorded");
+    else if (mode_ == Mode::InGame) engine::Log::warning("the replay did not play as recorded: " + mismatch_);
     else engine::Log::error("the replay did not play as recorded: " + mismatch_);
 }
 
 void ReplayPlayback::lateFrame() {
     engine::Engine& e = engine::Engine::instance();
+    // In the game the frames before the mission's scene belong to the run, not the replay.
+    if (mode_ == Mode::InGame && !sceneSeen_) return;
     feedUpTo(e.time().frameCount() + 1);
     if (finished_) {
-        if (e.time().unscaledTime() - finishedAt_ >= kAfterEnd) e.requestQuit(matched_ ? 0 : 1);
+        if (!over_ && e.time().unscaledTime() - finishedAt_ >= kAfterEnd) {
+            over_ = true;
+            if (mode_ == Mode::Run) e.requestQuit(matched_ ? 0 : 1);
+        }
         return;
     }
     if (sceneFresh_ && !started_) {

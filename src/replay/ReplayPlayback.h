@@ -18,8 +18,13 @@ public:
     // mission reached through the menus are moved to it, keys held as it came in among them.
     static constexpr std::int64_t kMissionFrame = 1;
 
-    // Precondition: an engine with the input and gamepad systems; add before the first frame.
-    explicit ReplayPlayback(const ReplayFile& replay);
+    // Run: the replay is the run (--replay): it ends the program. InGame: watched inside the
+    // game, which goes on after it (a drift is a warning, not an error).
+    enum class Mode { Run, InGame };
+
+    // Precondition: an engine with the input and gamepad systems. Run: add before the first
+    // frame. InGame: add before the mission is asked for; nothing is fed until its scene comes in.
+    explicit ReplayPlayback(const ReplayFile& replay, Mode mode = Mode::Run);
 
     void lateFrame() override;
     void sceneChanged() override;
@@ -30,6 +35,10 @@ public:
     bool matched() const { return matched_; }
     // Why it did not match; empty while it does.
     const std::string& mismatch() const { return mismatch_; }
+    // True once the end has shown its seconds (Run: the quit is asked for then).
+    bool over() const { return over_; }
+    // The frame of the mission now, from its start (as the recorded end counts); -1 before it.
+    std::int64_t missionFrame() const;
 
 private:
     void finish(bool matched, std::string why);
@@ -37,6 +46,9 @@ private:
     void feedUpTo(std::int64_t frame);
 
     ReplayFile replay_;
+    Mode mode_;
+    bool over_ = false;
+    bool sceneSeen_ = false; // a scene came in since the playback began
     app::InputScript script_;
     std::size_t next_ = 0;
     std::int64_t offset_; // this run's frame minus the recorded run's

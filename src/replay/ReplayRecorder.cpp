@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "flow/LevelSelectionScript.h"
 #include "mission/ChallengeManager.h"
+#include "panels/ReplayOffer.h"
 #include "replay/ReplaySettings.h"
 #include "replay/StateHash.h"
 
@@ -40,6 +41,7 @@ void ReplayRecorder::startTake() {
     if (!ChallengeManager::find() || !chooser) return;
     // The bot's show behind the title is nobody's run.
     if (const auto* attract = engine::Engine::instance().system<app::AttractDirector>(); attract && attract->running()) return;
+    if (const auto* watch = hivebreak::ReplayOffer::find(); watch && watch->watching()) return;
     auto fingerprint = StateHash::ofLevel(chooser->levelName);
     if (!fingerprint) {
         engine::Log::warning("no replay of this mission: " + fingerprint.error());

@@ -11,7 +11,9 @@
 #include "platform/Clipboard.h"
 #include "platform/Localizer.h"
 #include "platform/PreferenceStore.h"
+#include "flow/Scenes.h"
 #include "replay/ReplayCheck.h"
+#include "replay/ReplayWatch.h"
 
 namespace replay {
 
@@ -171,11 +173,14 @@ const std::string& ReplaysScreen::problemOf(const ReplayShelf::Entry& e) {
 void ReplaysScreen::watch() {
     const ReplayShelf::Entry* e = chosen();
     if (!e || !e->replay || !problemOf(*e).empty()) return;
-    if (watchRequested.size() == 0) {
-        engine::Log::message("replays: watching is not available (" + e->file.string() + ")");
+    if (watchRequested.size() > 0) {
+        watchRequested.raise(*e->replay);
         return;
     }
-    watchRequested.raise(*e->replay);
+    // Watched in the game, then back to the main menu.
+    ReplayWatch* watch = ReplayWatch::find();
+    if (!watch || !watch->begin(*e->replay, 0, {hivebreak::Scenes::MainMenu}))
+        engine::Log::message("replays: watching is not available (" + e->file.string() + ")");
 }
 
 void ReplaysScreen::copyPath() {

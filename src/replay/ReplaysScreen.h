@@ -40,7 +40,8 @@ public:
     std::vector<std::string> endlessNames; // localization keys of each world's endless level, as `worlds`
     std::string folder; // the replays folder; empty: the data folder's replays/
 
-    // Raised by Watch with the chosen replay (the in-game watch plays it).
+    // Raised by Watch with the chosen replay; with nobody subscribed the game's watch plays it
+    // and the main menu comes back after.
     engine::Event<const ReplayFile&> watchRequested;
 
     static void describe(engine::ClassBuilder<ReplaysScreen>& c);
@@ -66,7 +67,7 @@ public:
     // A move on the page's row `pageRow`: left and right switch the group, up and down past
     // the page's ends scroll it; false when the move should leave the row as usual.
     bool moveOnRow(int pageRow, engine::ui::MoveDirection direction);
-    // Hands the chosen replay to watchRequested (nothing if it cannot be played).
+    // Hands the chosen replay to watchRequested or the watch (nothing if it cannot be played).
     void watch();
     // Puts the chosen file's path on the clipboard and says whether it could.
     void copyPath();

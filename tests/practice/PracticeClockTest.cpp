@@ -62,32 +62,36 @@ TEST_F(PracticeClockTest, TheTimerIsFrameExactAndStopsAtTheDecision) {
     EXPECT_EQ(best->text.find("{x}"), std::string::npos);
 }
 
-// With slow practice on, the mission runs at 80 % (again after a pause), the timer says so,
-// and a slowed win is not timed against full-speed ones; the speed is whole again at the end.
+// With slow practice on, the mission's frames come at 80 % of the pace (again after a pause,
+// which runs at full pace), the timer says so, and a slowed win is not timed against
+// full-speed ones; the game's own clock is never scaled, so the run plays as at full speed.
 TEST_F(PracticeClockTest, SlowPracticeRunsAt80PercentAndKeepsNoBestTime) {
     using hivebreak::access::Accessibility;
     Accessibility::set(Accessibility::Setting::SlowPractice, true);
     startPractice(R"("selectedMode": "Survival", "goalTime": 1)");
     ticks(2);
-    EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.8f);
+    EXPECT_FLOAT_EQ(engine().time().pace(), 0.8f);
+    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
     EXPECT_NE(timer->text.find("80"), std::string::npos) << timer->text;
-    engine().time().setTimeScale(0.0f); // paused, then resumed at full speed by the pause panel
-    ticks(3);
-    engine().time().setTimeScale(1.0f);
+    manager->isGamePlaying = false; // paused: the panel at full pace
+    ticks(2);
+    EXPECT_FLOAT_EQ(engine().time().pace(), 1.0f);
+    manager->isGamePlaying = true;
     ticks(1);
-    EXPECT_FLOAT_EQ(engine().time().timeScale(), 0.8f) << "the resume gets the slow speed back";
+    EXPECT_FLOAT_EQ(engine().time().pace(), 0.8f) << "the resume gets the slow pace back";
     ticks(60);
     ASSERT_TRUE(manager->isDecided());
     EXPECT_EQ(manager->result, ChallengeManager::ChallengeResult::cleared);
-    EXPECT_GE(manager->playedFrames(), 37) << "a second of game time takes more frames at 80 %";
+    EXPECT_LE(manager->playedFrames(), 33) << "a second of game time is still thirty frames";
     EXPECT_FALSE(PracticeRecord::best(platform::PreferenceStore::instance(), "Mayan/05").has_value());
-    EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine().time().pace(), 1.0f);
 }
 
 TEST_F(PracticeClockTest, SlowPracticeLeavesOtherMissionsAtFullSpeed) {
     hivebreak::access::Accessibility::set(hivebreak::access::Accessibility::Setting::SlowPractice, true);
     startPractice(R"("selectedMode": "Survival", "goalTime": 1)", false);
     ticks(5);
+    EXPECT_FLOAT_EQ(engine().time().pace(), 1.0f);
     EXPECT_FLOAT_EQ(engine().time().timeScale(), 1.0f);
 }
 

@@ -36,6 +36,8 @@ public:
     virtual void prepare(std::shared_ptr<const SoundClip> /*clip*/) {}
     // True when nothing reaches a speaker.
     virtual bool silent() const = 0;
+    // Muted, nothing is heard, but every voice goes on (and ends) as it would; off at first.
+    virtual void setMuted(bool /*muted*/) {}
 };
 
 } // namespace engine::audio

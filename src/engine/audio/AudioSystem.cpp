@@ -14,8 +14,17 @@ AudioSystem& AudioSystem::instance() {
 
 void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
     device_ = device ? std::move(device) : std::make_unique<NullAudioDevice>();
+    muted_ = false;
 }
 
-void AudioSystem::lateFrame() { device_->update(Engine::instance().time().unscaledDeltaTime()); }
+void AudioSystem::lateFrame() {
+    Engine& e = Engine::instance();
+    // Frames nobody sees are not heard either (a replay rewinding to a point).
+    if (e.unseenFramesAsked() != muted_) {
+        muted_ = e.unseenFramesAsked();
+        device_->setMuted(muted_);
+    }
+    device_->update(e.time().unscaledDeltaTime());
+}
 
 } // namespace engine::audio

@@ -7,7 +7,8 @@
 namespace engine::audio {
 
 // The engine's audio: owns the device every AudioSource plays through and advances it once a
-// frame with the real (unscaled) frame time, so pausing the game does not stop sounds.
+// frame with the real (unscaled) frame time, so pausing the game does not stop sounds. The
+// device is muted while the engine asks for unseen frames.
 class AudioSystem : public engine::System {
 public:
     explicit AudioSystem(std::unique_ptr<AudioDevice> device);
@@ -25,6 +26,7 @@ public:
 
 private:
     std::unique_ptr<AudioDevice> device_;
+    bool muted_ = false;
 };
 
 } // namespace engine::audio

@@ -100,6 +100,8 @@ void MixerAudioDevice::setVolume(VoiceId v, float volume) {
     Mix_Volume(v.slot, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
+void MixerAudioDevice::setMuted(bool muted) { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
+
 bool MixerAudioDevice::isPlaying(VoiceId v) const {
     return owns(v) && Mix_Playing(v.slot) && !Mix_Paused(v.slot);
 }

@@ -27,6 +27,7 @@ public:
     void setVolume(VoiceId voice, float volume) override;
     bool isPlaying(VoiceId voice) const override;
     bool silent() const override { return false; }
+    void setMuted(bool muted) override;
 
     // Channels mixed at once.
     static constexpr int kChannels = 32;

@@ -36,6 +36,7 @@ public:
     // then advances the inner device.
     void update(float seconds) override;
     bool silent() const override { return inner_->silent(); }
+    void setMuted(bool muted) override { inner_->setMuted(muted); }
     // Queues `clip` for rendering (called as scenes load their clips).
     void prepare(std::shared_ptr<const SoundClip> clip) override;
 

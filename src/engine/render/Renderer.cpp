@@ -39,10 +39,13 @@ void Renderer::beginFrame() {
 
 void Renderer::pollEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (listener_) listener_(e);
-        handle(e);
-    }
+    while (SDL_PollEvent(&e)) handleEvent(e);
+}
+
+void Renderer::handleEvent(const SDL_Event& e) {
+    if (filter_ && !filter_(e)) return;
+    if (listener_) listener_(e);
+    handle(e);
 }
 
 void Renderer::handle(const SDL_Event& e) {

@@ -62,6 +62,12 @@ public:
     void pollEvents();
     // The code that also wants every event (the input system).
     void setEventListener(std::function<void(const SDL_Event&)> listener) { listener_ = std::move(listener); }
+    // Offered each event before the listener; one it returns false for goes no further (a
+    // replay being watched keeps the player's keys from the character). None: every event on.
+    void setEventFilter(std::function<bool(const SDL_Event&)> filter) { filter_ = std::move(filter); }
+    // One event as pollEvents() passes it on: the filter, the listener, then the window's own
+    // keys (headless, the way a test hands in a window's event).
+    void handleEvent(const SDL_Event& event);
     // Off: the frame's step 10 draws nothing (a run that only simulates); a picture asked
     // for (Screenshot::capture) is then drawn on the spot. On by default.
     void setDrawEachFrame(bool on) { drawEachFrame_ = on; }
@@ -84,6 +90,7 @@ private:
     std::unique_ptr<Backend> backend_;
     WindowSettings windowSettings_;
     std::function<void(const SDL_Event&)> listener_;
+    std::function<bool(const SDL_Event&)> filter_;
     DrawList drawList_;
     DrawList::Frame frame_; // kept between frames for its storage
     std::int64_t framesDrawn_ = 0;
