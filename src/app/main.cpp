@@ -146,7 +146,15 @@ int run(const app::Options& given, const char* argv0) {
         recorder = made.get();
         engine.addSystem(std::move(made));
     }
-    if (replayed) engine.addSystem(std::make_unique<replay::ReplayPlayback>(*replayed));
+    if (replayed) {
+        engine.addSystem(std::make_unique<replay::ReplayPlayback>(*replayed));
+        // The player's keys would play another run: in a window only the window's own events
+        // reach the game, and Escape closes it.
+        renderer.value()->setEventFilter([&engine](const SDL_Event& e) {
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) engine.requestQuit(0);
+            return replay::ReplayWatch::windowsOwn(e);
+        });
+    }
     // Every mission played keeps its replay in the data folder (a replay played is not kept again).
     replay::ReplayRecorder* replays = nullptr;
     if (!replayed) {

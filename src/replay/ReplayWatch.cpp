@@ -154,6 +154,10 @@ bool ReplayWatch::stopsWatch(const SDL_Event& e) {
 
 bool ReplayWatch::filterEvent(const SDL_Event& e) {
     if (stopsWatch(e)) stopAsked_ = true;
+    return windowsOwn(e);
+}
+
+bool ReplayWatch::windowsOwn(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
     case SDL_CONTROLLERDEVICEADDED:

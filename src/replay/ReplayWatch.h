@@ -78,6 +78,9 @@ public:
     // True for a window event that ends a watch (Escape, a pad's Start or B, a mouse button
     // or a finger going down).
     static bool stopsWatch(const SDL_Event& event);
+    // True for an event that is the window's own (quit, F11, Alt+Enter, F12, resizes, pads
+    // coming and going, pad buttons let go): the only ones that pass while a replay plays.
+    static bool windowsOwn(const SDL_Event& event);
 
     void lateFrame() override;
     void sceneChanged() override;
