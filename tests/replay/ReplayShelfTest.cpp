@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "replay/KeptReplays.h"
 #include "replay/ReplayShelf.h"
 #include "replay/ReplayStore.h"
 
@@ -20,25 +21,8 @@ const std::vector<std::string> kWorlds{"Mayan", "Desert", "Skycraper", "Space"};
 
 class ReplayShelfTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("shelf-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     static ReplayFile run(const std::string& level, bool cleared, double seconds, int kills = 0) {
-        ReplayFile r;
-        r.version = "test";
-        r.level = level;
-        r.randomState = {1, 2, 3, 4};
-        r.character = "Lillith";
-        r.cleared = cleared;
-        r.seconds = seconds;
-        r.kills = kills;
-        r.endless = level.ends_with("/Endless");
-        r.events = "0 tap fire\n";
-        return r;
+        return hbtest::keptRun(level, cleared, seconds, kills);
     }
     void keep(const ReplayFile& r) { ASSERT_TRUE(replay::ReplayStore(folder).keep(r)); }
     // Each entry as "level seconds" (or "level damaged").
@@ -49,7 +33,8 @@ protected:
         return out;
     }
 
-    std::filesystem::path folder;
+    hbtest::TestFolder kept{"shelf-"};
+    const std::filesystem::path& folder = kept.path();
 };
 
 TEST_F(ReplayShelfTest, ListsTheGroupsInTheirOrders) {

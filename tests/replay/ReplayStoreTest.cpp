@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "replay/KeptReplays.h"
 #include "replay/ReplayStore.h"
 
 namespace hbtest {
@@ -14,25 +15,8 @@ using replay::ReplayStore;
 
 class ReplayStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("replays-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    static ReplayFile run(const std::string& level, bool cleared, double seconds, int kills = 0, bool endless = false) {
-        ReplayFile r;
-        r.version = "test";
-        r.level = level;
-        r.randomState = {1, 2, 3, 4};
-        r.character = "Lillith";
-        r.cleared = cleared;
-        r.seconds = seconds;
-        r.kills = kills;
-        r.endless = endless;
-        r.events = "0 tap fire\n";
-        return r;
+    static ReplayFile run(const std::string& level, bool cleared, double seconds, int kills = 0) {
+        return keptRun(level, cleared, seconds, kills);
     }
     static double secondsIn(const std::filesystem::path& file) {
         auto r = ReplayFile::load(file);
@@ -40,7 +24,8 @@ protected:
         return r.ok() ? r.value().seconds : -1.0;
     }
 
-    std::filesystem::path folder;
+    TestFolder kept{"replays-"};
+    const std::filesystem::path& folder = kept.path();
 };
 
 TEST_F(ReplayStoreTest, KeepsTheLastTwentyOldestGoingFirst) {
@@ -81,7 +66,7 @@ TEST_F(ReplayStoreTest, TheBestOfAMissionIsItsFastestClear) {
 TEST_F(ReplayStoreTest, EndlessKeepsTheTenRunsWithTheMostKills) {
     ReplayStore store(folder);
     const int kills[] = {5, 40, 12, 40, 3, 7, 25, 9, 31, 18, 2, 60};
-    for (int k : kills) ASSERT_TRUE(store.keep(run("Mayan/Endless", false, 30.0, k, true)));
+    for (int k : kills) ASSERT_TRUE(store.keep(run("Mayan/Endless", false, 30.0, k)));
     const auto kept = store.endlessBest("Mayan/Endless");
     ASSERT_EQ(kept.size(), ReplayStore::kEndlessBest);
     const int want[] = {60, 40, 40, 31, 25, 18, 12, 9, 7, 5};
@@ -92,7 +77,7 @@ TEST_F(ReplayStoreTest, EndlessKeepsTheTenRunsWithTheMostKills) {
     }
     EXPECT_FALSE(std::filesystem::exists(store.bestFile("Mayan/Endless"))) << "an endless run is no clear";
     // A daily run's 99 goes on no endless board.
-    ASSERT_TRUE(store.keep(run("Mayan/Endless", false, 30.0, 99, true), false));
+    ASSERT_TRUE(store.keep(run("Mayan/Endless", false, 30.0, 99), false));
     EXPECT_EQ(ReplayFile::load(store.endlessBest("Mayan/Endless").front()).value().kills, 60);
 }
 

@@ -10,6 +10,7 @@
 #include "replay/ReplaysScreen.h"
 #include "platform/GamepadInput.h"
 #include "platform/Localizer.h"
+#include "replay/KeptReplays.h"
 #include "replay/ReplayStore.h"
 #include "replay/StateHash.h"
 
@@ -20,29 +21,9 @@ using replay::ReplayFile;
 
 class ReplaysScreenTest : public hbtest::MenuHost {
 protected:
-    ReplaysScreenTest() {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ("replays-screen-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-    }
-    ~ReplaysScreenTest() override { std::filesystem::remove_all(folder); }
-
     // A replay this build can play: its version, the level file as it is now.
     static ReplayFile run(const std::string& level, bool cleared, double seconds, int kills = 0) {
-        ReplayFile r;
-        r.version = HB_VERSION;
-        r.level = level;
-        r.randomState = {1, 2, 3, 4};
-        auto fingerprint = replay::StateHash::ofLevel(level);
-        EXPECT_TRUE(fingerprint.ok()) << level;
-        r.levelHash = fingerprint.ok() ? fingerprint.value() : 0;
-        r.character = "Commando";
-        r.cleared = cleared;
-        r.seconds = seconds;
-        r.kills = kills;
-        r.endless = level.ends_with("/Endless");
-        r.events = "0 tap fire\n";
-        return r;
+        return hbtest::keptRun(level, cleared, seconds, kills, true, "Commando");
     }
     void keep(const ReplayFile& r, bool onBoards = true) { ASSERT_TRUE(replay::ReplayStore(folder).keep(r, onBoards)); }
     void openScreen(bool padModule = false) {
@@ -78,7 +59,8 @@ protected:
         tick();
     }
 
-    std::filesystem::path folder;
+    hbtest::TestFolder kept{"replays-screen-"};
+    const std::filesystem::path& folder = kept.path();
 };
 
 TEST_F(ReplaysScreenTest, RowsShowTheMissionResultTimeCharacterAndMarks) {
