@@ -13,6 +13,7 @@
 #include "flow/LevelSelectionScript.h"
 #include "flow/LoadingScreen.h"
 #include "flow/Scenes.h"
+#include "menus/MenuScreen.h"
 #include "platform/GamepadInput.h"
 #include "progress/DeploymentUtil.h"
 #include "progress/Settings.h"
@@ -71,8 +72,9 @@ std::int64_t ReplayWatch::recapFrame(const ReplayFile& replay) {
     return std::max<std::int64_t>(0, replay.endFrame - frames);
 }
 
-bool ReplayWatch::begin(const ReplayFile& replay, std::int64_t fromFrame, std::vector<int> then) {
+bool ReplayWatch::begin(const ReplayFile& replay, std::int64_t fromFrame, std::vector<int> then, std::string reopen) {
     if (watching_) return false;
+    reopen_ = std::move(reopen);
     if (std::string why = ReplayCheck::problem(replay, "the replay of " + replay.level); !why.empty()) {
         engine::Log::warning("no watching: " + why);
         return false;
@@ -125,6 +127,7 @@ void ReplayWatch::end() {
     restore();
     engine::Log::message(matched ? "the watch ended with the replay" : "the watch ended");
     e.time().setTimeScale(1.0f);
+    reopenIn_ = then_.empty() ? -1 : then_.back();
     for (int scene : then_) hivebreak::LoadingScreen::loadScene(scene);
     then_.clear();
 }
@@ -184,7 +187,15 @@ void ReplayWatch::sceneChanged() {
 }
 
 void ReplayWatch::sceneLoaded(engine::Scene& loaded) {
-    if (!watching_) return;
+    if (!watching_) {
+        // Back where the watch was asked for: its menu screen again.
+        if (!reopen_.empty() && loaded.buildIndex() == reopenIn_) {
+            if (engine::SceneObject* o = loaded.find(reopen_, true))
+                if (auto* screen = o->getComponent<hivebreak::MenuScreen>()) screen->open();
+            reopen_.clear();
+        }
+        return;
+    }
     if (!inMission_ && loaded.buildIndex() == hivebreak::Scenes::GameScene) {
         inMission_ = true;
         showOverlay();

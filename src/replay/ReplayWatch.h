@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Event.h"
@@ -55,8 +56,10 @@ public:
     // the frames before it run unseen); afterwards the scenes `then` load behind the loading
     // overlay, in order. A practice run plays as one again, at its recorded speed. False,
     // with a warning and nothing changed, when a watch is on or the replay cannot be played
-    // by this game. Precondition: the game's subsystems are installed.
-    bool begin(const ReplayFile& replay, std::int64_t fromFrame, std::vector<int> then);
+    // by this game. `reopen`: the path of a menu screen in the last scene of `then`, opened
+    // once that scene is in (the screen the watch was asked from). Precondition: the game's
+    // subsystems are installed.
+    bool begin(const ReplayFile& replay, std::int64_t fromFrame, std::vector<int> then, std::string reopen = {});
     // Ends the watch now: the player's store, records, bindings and analytics again, then the
     // scenes given to begin(). Nothing when no watch is on.
     void end();
@@ -109,6 +112,8 @@ private:
     bool rewinding_ = false;
     bool stopAsked_ = false;
     bool inMission_ = false;
+    std::string reopen_;  // the menu screen to open again after the watch
+    int reopenIn_ = -1;   // in this scene
 };
 
 } // namespace replay

@@ -177,9 +177,9 @@ void ReplaysScreen::watch() {
         watchRequested.raise(*e->replay);
         return;
     }
-    // Watched in the game, then back to the main menu.
+    // Watched in the game, then back to this screen on the main menu.
     ReplayWatch* watch = ReplayWatch::find();
-    if (!watch || !watch->begin(*e->replay, 0, {hivebreak::Scenes::MainMenu}))
+    if (!watch || !watch->begin(*e->replay, 0, {hivebreak::Scenes::MainMenu}, kScreenPath))
         engine::Log::message("replays: watching is not available (" + e->file.string() + ")");
 }
 

@@ -40,6 +40,9 @@ public:
     std::vector<std::string> endlessNames; // localization keys of each world's endless level, as `worlds`
     std::string folder; // the replays folder; empty: the data folder's replays/
 
+    // Where the main menu has this screen (a watch from it comes back to it).
+    static constexpr const char* kScreenPath = "Menu/Screens/Replays";
+
     // Raised by Watch with the chosen replay; with nobody subscribed the game's watch plays it
     // and the main menu comes back after.
     engine::Event<const ReplayFile&> watchRequested;

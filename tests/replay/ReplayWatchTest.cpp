@@ -27,6 +27,7 @@
 #include "progress/LocalRecords.h"
 #include "replay/ReplayRecorder.h"
 #include "replay/ReplayWatch.h"
+#include "replay/ReplaysScreen.h"
 
 namespace hbtest {
 namespace {
@@ -229,6 +230,26 @@ TEST_P(EscapeDuringWatch, EndsItAndRestoresEverything) {
 
 INSTANTIATE_TEST_SUITE_P(Stops, EscapeDuringWatch, ::testing::Values(-1, 100),
                          [](const auto& info) { return info.param < 0 ? std::string("WhileLoading") : "MidMission"; });
+
+// A watch asked for from the replays screen comes back to that screen on the main menu.
+TEST_F(WatchFixture, AWatchFromTheReplaysScreenComesBackToIt) {
+    ASSERT_TRUE(playToPanel("Mayan/01", "Mayan01.txt"));
+    ASSERT_TRUE(kept());
+    const replay::ReplayFile replay = *kept();
+    ASSERT_TRUE(watch_->begin(replay, 0, {hivebreak::Scenes::MainMenu}, replay::ReplaysScreen::kScreenPath));
+    for (int f = 0; f < 300 && watch_->playback()->missionFrame() < 30; ++f) tick();
+    engine().system<engine::render::Renderer>()->handleEvent(keyDown(SDL_SCANCODE_ESCAPE));
+    ticks(2);
+    ASSERT_FALSE(watch_->watching());
+    ASSERT_TRUE(reachScene(hivebreak::Scenes::MainMenu));
+    ticks(3);
+    engine::SceneObject* screen = engine().activeScene().find(replay::ReplaysScreen::kScreenPath, true);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->activeSelf());
+    engine::SceneObject* main = engine().activeScene().find("Menu/Screens/Main", true);
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->activeSelf());
+}
 
 // A watch that drifts from its recording ends at the decision with a warning, and the game
 // goes on to the mission list as after any watch.
