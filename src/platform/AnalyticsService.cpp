@@ -34,22 +34,10 @@ std::string AnalyticsService::describe(const std::string& name, const Parameters
     return line;
 }
 
-AnalyticsService*& AnalyticsService::installed() {
-    static AnalyticsService* current = nullptr;
-    return current;
-}
-
 AnalyticsService& AnalyticsService::instance() {
     static LoggedAnalytics logged;
-    AnalyticsService* s = installed();
+    AnalyticsService* s = Installation::current();
     return s ? *s : logged;
 }
-
-AnalyticsService::Installation::Installation(std::unique_ptr<AnalyticsService> service)
-    : service_(std::move(service)), previous_(installed()) {
-    installed() = service_.get();
-}
-
-AnalyticsService::Installation::~Installation() { installed() = previous_; }
 
 } // namespace platform

@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/Installation.h"
+
 namespace platform {
 
 // The analytics service's custom events: a name and named parameters. The installed service
@@ -25,23 +27,7 @@ public:
     static std::string describe(const std::string& name, const Parameters& parameters);
 
     // Installs a service as instance() for as long as it lives (nesting, reverse order).
-    class Installation {
-    public:
-        // Takes ownership of `service` (must not be null).
-        explicit Installation(std::unique_ptr<AnalyticsService> service);
-        ~Installation();
-        Installation(const Installation&) = delete;
-        Installation& operator=(const Installation&) = delete;
-        // The installed service.
-        AnalyticsService& service() const { return *service_; }
-
-    private:
-        std::unique_ptr<AnalyticsService> service_;
-        AnalyticsService* previous_ = nullptr;
-    };
-
-private:
-    static AnalyticsService*& installed();
+    using Installation = engine::Installation<AnalyticsService>;
 };
 
 } // namespace platform

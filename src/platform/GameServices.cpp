@@ -21,22 +21,10 @@ public:
 
 } // namespace
 
-GameServices*& GameServices::installed() {
-    static GameServices* current = nullptr;
-    return current;
-}
-
 GameServices& GameServices::instance() {
     static NoGameServices none;
-    GameServices* s = installed();
+    GameServices* s = Installation::current();
     return s ? *s : none;
 }
-
-GameServices::Installation::Installation(std::unique_ptr<GameServices> service)
-    : service_(std::move(service)), previous_(installed()) {
-    installed() = service_.get();
-}
-
-GameServices::Installation::~Installation() { installed() = previous_; }
 
 } // namespace platform

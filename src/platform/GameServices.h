@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Installation.h"
+
 namespace platform {
 
 // The phone's game-services platform (sign-in, achievements, leaderboards) behind one face. The
@@ -52,23 +54,7 @@ public:
     static GameServices& instance();
 
     // Installs a service as instance() for as long as it lives (nesting, reverse order).
-    class Installation {
-    public:
-        // Takes ownership of `service` (must not be null).
-        explicit Installation(std::unique_ptr<GameServices> service);
-        ~Installation();
-        Installation(const Installation&) = delete;
-        Installation& operator=(const Installation&) = delete;
-        // The installed service.
-        GameServices& service() const { return *service_; }
-
-    private:
-        std::unique_ptr<GameServices> service_;
-        GameServices* previous_ = nullptr;
-    };
-
-private:
-    static GameServices*& installed();
+    using Installation = engine::Installation<GameServices>;
 };
 
 } // namespace platform

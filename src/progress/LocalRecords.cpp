@@ -160,22 +160,10 @@ std::string LocalRecords::today() {
     return out;
 }
 
-LocalRecords*& LocalRecords::installed() {
-    static LocalRecords* current = nullptr;
-    return current;
-}
-
 LocalRecords& LocalRecords::instance() {
     static LocalRecords inMemory;
-    LocalRecords* r = installed();
+    LocalRecords* r = Installation::current();
     return r ? *r : inMemory;
 }
-
-LocalRecords::Installation::Installation(std::unique_ptr<LocalRecords> records)
-    : records_(std::move(records)), previous_(installed()) {
-    installed() = records_.get();
-}
-
-LocalRecords::Installation::~Installation() { installed() = previous_; }
 
 } // namespace hivebreak

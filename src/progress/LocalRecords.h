@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Installation.h"
+
 namespace hivebreak {
 
 // What the desktop keeps in place of the phones' game services: the achievements earned, each
@@ -71,19 +73,7 @@ public:
     static LocalRecords& instance();
 
     // Installs records as instance() for as long as it lives (nesting, reverse order).
-    class Installation {
-    public:
-        // Takes ownership of `records` (must not be null).
-        explicit Installation(std::unique_ptr<LocalRecords> records);
-        ~Installation();
-        Installation(const Installation&) = delete;
-        Installation& operator=(const Installation&) = delete;
-        LocalRecords& records() const { return *records_; }
-
-    private:
-        std::unique_ptr<LocalRecords> records_;
-        LocalRecords* previous_ = nullptr;
-    };
+    using Installation = engine::Installation<LocalRecords>;
 
 private:
     void load();
@@ -91,8 +81,6 @@ private:
     std::filesystem::path file_;
     std::map<std::string, std::string> earned_;
     std::map<std::string, std::vector<BoardEntry>> boards_;
-
-    static LocalRecords*& installed();
 };
 
 } // namespace hivebreak

@@ -463,10 +463,10 @@ TEST_F(ChallengeManagerTest, MissionAchievementsGoToTheServiceOfThePhone) {
         manager->unlockNextLevel(Result::cleared);
         EXPECT_TRUE(services->calls.empty()) << "iOS with no id of its own unlocks nothing";
     }
-    EXPECT_FALSE(records.records().earnedOn("Laser")) << "the phones keep no local records";
+    EXPECT_FALSE(records.object().earnedOn("Laser")) << "the phones keep no local records";
     manager->unlockNextLevel(Result::cleared);
     EXPECT_TRUE(services->calls.empty()) << "desktop has no game service";
-    EXPECT_TRUE(records.records().earnedOn("Laser")) << "the desktop keeps the item as its achievement";
+    EXPECT_TRUE(records.object().earnedOn("Laser")) << "the desktop keeps the item as its achievement";
     hivebreak::RunningPlatform::Override android(hivebreak::RunningPlatform::OS::Android);
     manager->unlockNextLevel(Result::played);
     EXPECT_TRUE(services->calls.empty());

@@ -114,7 +114,7 @@ TEST_F(MissionPanelsFlowTest, EndlessRecordIsStoredAndPostedToTheJungleBoard) {
     EXPECT_EQ(services->calls.back().op, "score");
     EXPECT_EQ(services->calls.back().id, "JungleEndless");
     EXPECT_EQ(services->calls.back().value, 25);
-    EXPECT_TRUE(records.records().board("JungleEndless").empty()) << "the phone's board is the service's";
+    EXPECT_TRUE(records.object().board("JungleEndless").empty()) << "the phone's board is the service's";
     EXPECT_TRUE(animatorAt("Panels/EndScreen/EndPanelEndless")->isPlaying("EndlessPanelSlideIn"));
 }
 
@@ -130,7 +130,7 @@ TEST_F(MissionPanelsFlowTest, EndlessRunGoesOnTheDesktopBoard) {
     manager->setFailedLevelByKill();
     seconds(3.5f);
     EXPECT_TRUE(services->calls.empty());
-    const auto& board = records.records().board("JungleEndless");
+    const auto& board = records.object().board("JungleEndless");
     ASSERT_EQ(board.size(), 1u);
     EXPECT_EQ(board[0].kills, 7);
     EXPECT_EQ(board[0].character, "Robot");
@@ -146,7 +146,7 @@ TEST_F(MissionPanelsFlowTest, EndlessRunGoesOnTheDesktopBoard) {
 // A run behind ten better ones is told it did not make the board.
 TEST_F(MissionPanelsFlowTest, AnEndlessRunOffTheBoardIsToldSo) {
     hivebreak::LocalRecords::Installation records(std::make_unique<hivebreak::LocalRecords>());
-    for (int i = 0; i < 10; ++i) records.records().post("JungleEndless", {50 + i, 60.0f, "Lillith", "2026-12-01"});
+    for (int i = 0; i < 10; ++i) records.object().post("JungleEndless", {50 + i, 60.0f, "Lillith", "2026-12-01"});
     startLevel("Mayan/Endless");
     pressPad();
     seconds(2.0f);

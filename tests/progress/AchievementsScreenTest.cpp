@@ -20,7 +20,7 @@ protected:
 
 TEST_F(AchievementsScreenTest, ListsEveryAchievementWithItsDateEachTimeItOpens) {
     const std::size_t total = hivebreak::ServiceIds::instance().localAchievements.size();
-    records.records().earn("enemies100", "2026-12-01");
+    records.object().earn("enemies100", "2026-12-01");
     place("Prefabs/Menus/Achievements");
     open();
     engine::SceneObject& left = at("Board/List/Left");
@@ -39,7 +39,7 @@ TEST_F(AchievementsScreenTest, ListsEveryAchievementWithItsDateEachTimeItOpens) 
     EXPECT_EQ(selected(), "Back");
 
     screen().close();
-    records.records().earn("Machinegun", "2026-12-24");
+    records.object().earn("Machinegun", "2026-12-24");
     open();
     EXPECT_EQ(left.childCount() + right.childCount(), total) << "the rows are made once";
     EXPECT_EQ(row(4, "Value"), "2026-12-24");

@@ -70,9 +70,9 @@ TEST_F(AchievementsTest, TheDesktopEarnsThemLocallyAndSendsNothing) {
     kills(600);
     EXPECT_TRUE(services->calls.empty());
     EXPECT_FALSE(store().hasKey("100enemies"));
-    EXPECT_TRUE(records.records().earnedOn("enemies100"));
-    EXPECT_TRUE(records.records().earnedOn("enemies500"));
-    EXPECT_FALSE(records.records().earnedOn("enemies1000"));
+    EXPECT_TRUE(records.object().earnedOn("enemies100"));
+    EXPECT_TRUE(records.object().earnedOn("enemies500"));
+    EXPECT_FALSE(records.object().earnedOn("enemies1000"));
 }
 
 TEST_F(AchievementsTest, TheUnlockListHoldsEveryItemOnce) {

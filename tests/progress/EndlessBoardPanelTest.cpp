@@ -25,8 +25,8 @@ protected:
 };
 
 TEST_F(EndlessBoardPanelTest, ShowsTheShownWorldsRunsAndGoesBackWhereItWas) {
-    records.records().post("DesertEndless", {61, 240.0f, "Lillith", "2026-12-24"});
-    records.records().post("DesertEndless", {95, 301.5f, "Robot", "2026-12-25"});
+    records.object().post("DesertEndless", {61, 240.0f, "Lillith", "2026-12-24"});
+    records.object().post("DesertEndless", {95, 301.5f, "Robot", "2026-12-25"});
     ASSERT_TRUE(engine().scenes().loadSceneNow(hivebreak::Scenes::EndlessSectorSelection).ok());
     ticks(2);
     auto* carousel = objectAt("Carousel").getComponent<hivebreak::SwitchSectorScript>();

@@ -70,7 +70,7 @@ private:
 // Installs a RecordingGameServices for the test's life.
 struct InstalledGameServices {
     platform::GameServices::Installation installation{std::make_unique<RecordingGameServices>()};
-    RecordingGameServices& operator*() const { return static_cast<RecordingGameServices&>(installation.service()); }
+    RecordingGameServices& operator*() const { return static_cast<RecordingGameServices&>(installation.object()); }
     RecordingGameServices* operator->() const { return &**this; }
 };
 
@@ -89,7 +89,7 @@ public:
 
 struct InstalledAnalytics {
     platform::AnalyticsService::Installation installation{std::make_unique<RecordingAnalytics>()};
-    RecordingAnalytics& operator*() const { return static_cast<RecordingAnalytics&>(installation.service()); }
+    RecordingAnalytics& operator*() const { return static_cast<RecordingAnalytics&>(installation.object()); }
     RecordingAnalytics* operator->() const { return &**this; }
 };
 
