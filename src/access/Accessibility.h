@@ -38,9 +38,10 @@ public:
     static bool noFlashes() { return isOn(Setting::NoFlashes); }
     static bool outlines() { return isOn(Setting::Outlines); }
     static bool largeHud() { return isOn(Setting::LargeHud); }
-    // The time scale a practice run plays at: kSlowSpeed with SlowPractice on, else 1. Only the
-    // practice mode calls this; the campaign and endless runs always play at full speed.
-    static float practiceTimeScale() { return isOn(Setting::SlowPractice) ? kSlowSpeed : 1.0f; }
+    // The pace a practice run's frames come at (Time::setPace): kSlowSpeed with SlowPractice
+    // on, else 1. Only the practice mode calls this; the campaign and endless runs always play
+    // at full speed.
+    static float practicePace() { return isOn(Setting::SlowPractice) ? kSlowSpeed : 1.0f; }
     // The HUD's scale: kLargeHudScale with LargeHud on, else 1.
     static float hudScale() { return largeHud() ? kLargeHudScale : 1.0f; }
 

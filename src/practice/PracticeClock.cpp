@@ -37,7 +37,7 @@ void PracticeClock::onLateFrame() {
     // frames stay whole, so the run (and its replay) plays exactly as at full speed. The pause
     // panel and the end run at full pace.
     engine::Time& time = engine::Engine::instance().time();
-    const float speed = access::Accessibility::practiceTimeScale();
+    const float speed = access::Accessibility::practicePace();
     const bool slow = speed != 1.0f;
     time.setPace(slow && m->isGamePlaying && !m->isDecided() ? speed : 1.0f);
     // The frame's own length, not the scaled one: the count is of fixed frames.

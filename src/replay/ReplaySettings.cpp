@@ -29,7 +29,7 @@ void ReplaySettings::capture(ReplayFile& replay, bool practice) {
         if (hivebreak::WeaponSpawner::weaponOfUnlock(id) && hivebreak::Settings::getWeaponStatus(std::string(item)) == 1)
             replay.weapons.emplace_back(item);
     replay.moonwalk = hivebreak::Settings::getMoonwalkPref() == 1;
-    replay.practice = practice ? (hivebreak::access::Accessibility::practiceTimeScale() < 1.0f ? ReplayFile::Practice::Slow
+    replay.practice = practice ? (hivebreak::access::Accessibility::practicePace() < 1.0f ? ReplayFile::Practice::Slow
                                                                                    : ReplayFile::Practice::FullSpeed)
                                : ReplayFile::Practice::None;
 }

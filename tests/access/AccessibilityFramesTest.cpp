@@ -231,11 +231,11 @@ TEST_F(AccessibilityFrames, NoShakeHoldsThePicture) {
 TEST(AccessibilitySettings, ThePresetSwitchesEverySettingAndSlowPracticeOnlyScalesPractice) {
     platform::PreferenceStore::Installation store(std::make_unique<platform::PreferenceStore>());
     EXPECT_FALSE(Accessibility::presetOn());
-    EXPECT_FLOAT_EQ(Accessibility::practiceTimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Accessibility::practicePace(), 1.0f);
     Accessibility::setPreset(true);
     for (Setting s : Accessibility::kAll) EXPECT_TRUE(Accessibility::isOn(s)) << Accessibility::key(s);
     EXPECT_TRUE(Accessibility::presetOn());
-    EXPECT_FLOAT_EQ(Accessibility::practiceTimeScale(), 0.8f);
+    EXPECT_FLOAT_EQ(Accessibility::practicePace(), 0.8f);
     EXPECT_FLOAT_EQ(Accessibility::hudScale(), 2.0f);
     Accessibility::set(Setting::LargeHud, false);
     EXPECT_FALSE(Accessibility::presetOn()) << "one setting off: the preset no longer holds";
