@@ -9,28 +9,12 @@
 namespace replay {
 namespace {
 
-// A flat level name as the store writes it ("Mayan-01") back to the level ("Mayan/01").
-std::string unflat(std::string name) {
-    if (auto dash = name.find('-'); dash != std::string::npos) name[dash] = '/';
-    return name;
-}
-
 // The whole number a name is made of, or nothing ("07": 7; "Kabuto": none).
 std::optional<long long> wholeNumber(const std::string& s) {
     long long v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return v;
-}
-
-std::vector<std::filesystem::path> replaysIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> found;
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec))
-        if (it->path().extension() == ReplayStore::kSuffix) found.push_back(it->path());
-    std::sort(found.begin(), found.end());
-    return found;
 }
 
 } // namespace
@@ -69,30 +53,22 @@ bool ReplayShelf::campaignBefore(const std::string& a, const std::string& b) con
 std::vector<ReplayShelf::Entry> ReplayShelf::recent() const {
     std::vector<Entry> out;
     const auto files = ReplayStore(folder_).recent();
-    for (auto it = files.rbegin(); it != files.rend(); ++it) {
-        const std::string stem = it->stem().string();
-        const auto dash = stem.find('-');
-        out.push_back(read(*it, unflat(dash == std::string::npos ? stem : stem.substr(dash + 1))));
-    }
+    for (auto it = files.rbegin(); it != files.rend(); ++it) out.push_back(read(*it, ReplayStore::levelOf(*it)));
     return out;
 }
 
 std::vector<ReplayShelf::Entry> ReplayShelf::best() const {
     std::vector<Entry> out;
-    for (const auto& file : replaysIn(folder_ / "best")) out.push_back(read(file, unflat(file.stem().string())));
+    for (const auto& file : ReplayStore(folder_).bests()) out.push_back(read(file, ReplayStore::levelOf(file)));
     std::stable_sort(out.begin(), out.end(), [&](const Entry& a, const Entry& b) { return campaignBefore(a.level, b.level); });
     return out;
 }
 
 std::vector<ReplayShelf::Entry> ReplayShelf::endless() const {
-    std::vector<std::string> levels;
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(folder_ / "endless", ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-        if (it->is_directory(ec)) levels.push_back(unflat(it->path().filename().string()));
+    const ReplayStore store(folder_);
+    std::vector<std::string> levels = store.endlessLevels();
     std::sort(levels.begin(), levels.end(), [&](const auto& a, const auto& b) { return campaignBefore(a, b); });
     std::vector<Entry> out;
-    const ReplayStore store(folder_);
     // The store's own order: most kills first, the earlier of a tie first.
     for (const auto& level : levels)
         for (const auto& file : store.endlessBest(level)) out.push_back(read(file, level));

@@ -40,6 +40,34 @@ std::vector<std::filesystem::path> ReplayStore::replaysIn(const std::filesystem:
     return found;
 }
 
+std::vector<std::filesystem::path> ReplayStore::bests() const {
+    std::vector<std::filesystem::path> found;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder_ / "best", ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->path().extension() == kSuffix) found.push_back(it->path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<std::string> ReplayStore::endlessLevels() const {
+    std::vector<std::string> levels;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder_ / "endless", ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->is_directory(ec)) levels.push_back(levelOf(it->path()));
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+std::string ReplayStore::levelOf(const std::filesystem::path& file) {
+    std::string name = file.stem().string();
+    // A recent one's number goes first.
+    if (leadingNumber(file) >= 0) name = name.substr(name.find('-') + 1);
+    if (auto dash = name.find('-'); dash != std::string::npos) name[dash] = '/';
+    return name;
+}
+
 std::vector<std::filesystem::path> ReplayStore::recent() const {
     auto found = replaysIn(folder_ / "recent");
     std::sort(found.begin(), found.end(),

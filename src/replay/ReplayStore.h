@@ -35,6 +35,12 @@ public:
     std::filesystem::path bestFile(const std::string& level) const;
     // The kept endless runs of `level`, most kills first.
     std::vector<std::filesystem::path> endlessBest(const std::string& level) const;
+    // The kept best clears, one file per mission, in the order of their names.
+    std::vector<std::filesystem::path> bests() const;
+    // The endless levels that have runs kept ("Mayan/Endless"), in the order of their names.
+    std::vector<std::string> endlessLevels() const;
+    // The level a kept file's name stands for ("Mayan-01", "000042-Mayan-01": "Mayan/01").
+    static std::string levelOf(const std::filesystem::path& file);
 
 private:
     // A level name as one file name ("Mayan/01": "Mayan-01").
