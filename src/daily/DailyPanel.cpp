@@ -30,10 +30,7 @@ void DailyPanel::onFrame() {
 
 std::string DailyPanel::describeWeek(const std::string& world, const std::string& today) {
     platform::Localizer& texts = platform::Localizer::instance();
-    auto fill = [](std::string line, const std::string& x) {
-        if (auto at = line.find("{x}"); at != std::string::npos) line.replace(at, 3, x);
-        return line;
-    };
+    const auto fill = &platform::Localizer::fill;
     const DailyBoard board(platform::PreferenceStore::instance());
     std::string shown;
     if (auto entry = board.day(world, today)) shown = fill(texts.text(todayKey), std::to_string(entry->kills));

@@ -16,10 +16,8 @@ void DeploymentsCounter::refresh() {
     auto* text = getComponent<engine::ui::Text>();
     DeploymentUtil* counter = DeploymentUtil::instance();
     if (!text || !counter) return;
-    std::string shown = platform::Localizer::instance().text(key);
-    if (auto at = shown.find("{x}"); at != std::string::npos)
-        shown.replace(at, 3, std::to_string(counter->getDeploymentsLeft()));
-    text->text = shown;
+    text->text =
+        platform::Localizer::fill(platform::Localizer::instance().text(key), std::to_string(counter->getDeploymentsLeft()));
 }
 
 void DeploymentsCounter::onEnable() {

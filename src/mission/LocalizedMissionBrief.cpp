@@ -19,7 +19,7 @@ void LocalizedMissionBrief::describe(engine::ClassBuilder<LocalizedMissionBrief>
 
 std::string LocalizedMissionBrief::getTranslatedBrief(const std::string& key, const std::vector<std::string>& values) {
     std::string text = platform::Localizer::instance().text(key);
-    if (text.find("{x}") != std::string::npos && !values.empty()) replaceAll(text, "{x}", values[0]);
+    if (!values.empty()) text = platform::Localizer::fill(std::move(text), values[0]);
     if (text.find("{y}") != std::string::npos && values.size() > 1) replaceAll(text, "{y}", values[1]);
     return text;
 }

@@ -41,9 +41,7 @@ void EndlessBoardPlace::showOnceTheRunIsSaved() {
         text->text = words.text(outsideKey);
         return;
     }
-    std::string line = words.text(placeKey);
-    if (auto at = line.find("{x}"); at != std::string::npos) line.replace(at, 3, std::to_string(m->boardPlace));
-    text->text = line;
+    text->text = platform::Localizer::fill(words.text(placeKey), std::to_string(m->boardPlace));
 }
 
 } // namespace hivebreak

@@ -104,6 +104,12 @@ bool Localizer::hasText(std::string_view key) const {
     return t && t->texts.find(key) != t->texts.end();
 }
 
+std::string Localizer::fill(std::string text, const std::string& x) {
+    for (std::size_t at = text.find("{x}"); at != std::string::npos; at = text.find("{x}", at + x.size()))
+        text.replace(at, 3, x);
+    return text;
+}
+
 std::string Localizer::text(std::string_view key) {
     if (const LocalizationTable* t = table(current_)) {
         auto it = t->texts.find(key);

@@ -45,6 +45,8 @@ public:
     // The text under `key` in the current language; a missing key gives the key itself and
     // one warning per key.
     std::string text(std::string_view key);
+    // `text` with its "{x}" placeholders replaced by `x` ("Place {x}" and "3": "Place 3").
+    static std::string fill(std::string text, const std::string& x);
     // True if the current language has a text under `key`.
     bool hasText(std::string_view key) const;
 

@@ -63,9 +63,8 @@ void PracticeClock::writeBest(bool isNew) {
     auto best = PracticeRecord::best(platform::PreferenceStore::instance(), currentLevel());
     engine::ui::Text* t = bestText.get();
     if (!t || !best) return;
-    std::string line = platform::Localizer::instance().text(isNew ? newBestKey : bestKey);
-    if (auto at = line.find("{x}"); at != std::string::npos) line.replace(at, 3, formatHundredths(*best));
-    t->text = line;
+    const std::string line = platform::Localizer::instance().text(isNew ? newBestKey : bestKey);
+    t->text = platform::Localizer::fill(line, formatHundredths(*best));
     show(bestText, true);
 }
 

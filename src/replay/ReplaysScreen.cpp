@@ -35,11 +35,6 @@ std::string withoutPath(const std::string& why, const std::string& file) {
     return why.starts_with(file + ": ") ? why.substr(file.size() + 2) : why;
 }
 
-std::string fill(std::string line, const std::string& x) {
-    if (auto at = line.find("{x}"); at != std::string::npos) line.replace(at, 3, x);
-    return line;
-}
-
 } // namespace
 
 void ReplaysScreen::describe(engine::ClassBuilder<ReplaysScreen>& c) {
@@ -215,7 +210,7 @@ void ReplaysScreen::writeRow(engine::SceneObject& r, const ReplayShelf::Entry& e
         return;
     }
     const ReplayFile& f = *e.replay;
-    setText(r, "Result", f.endless ? fill(words.text("Replays.Kills"), std::to_string(f.kills))
+    setText(r, "Result", f.endless ? platform::Localizer::fill(words.text("Replays.Kills"), std::to_string(f.kills))
                                    : words.text(f.cleared ? "Replays.Cleared" : "Replays.Failed"));
     setText(r, "Time", hivebreak::HUDScript::convertToTime(static_cast<float>(f.seconds)));
     const std::string characterKey = "Characters." + f.character;
