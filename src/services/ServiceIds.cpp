@@ -75,13 +75,8 @@ engine::Result<ServiceIds> ServiceIds::loadFile(const std::filesystem::path& pat
     return parse(json.value(), name);
 }
 
-const ServiceIds*& ServiceIds::installed() {
-    static const ServiceIds* current = nullptr;
-    return current;
-}
-
 const ServiceIds& ServiceIds::instance() {
-    if (const ServiceIds* ids = installed()) return *ids;
+    if (const ServiceIds* ids = Installation::current()) return *ids;
     static const ServiceIds loaded = [] {
         if (!engine::Engine::exists()) return ServiceIds{};
         auto file = engine::Engine::instance().resources().fileFor("Services", ".json");
@@ -98,12 +93,5 @@ const ServiceIds& ServiceIds::instance() {
     }();
     return loaded;
 }
-
-ServiceIds::Installation::Installation(ServiceIds ids)
-    : ids_(std::make_unique<ServiceIds>(std::move(ids))), previous_(installed()) {
-    installed() = ids_.get();
-}
-
-ServiceIds::Installation::~Installation() { installed() = previous_; }
 
 } // namespace hivebreak

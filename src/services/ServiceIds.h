@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Installation.h"
 #include "engine/JsonFwd.h"
 #include "engine/Result.h"
 
@@ -39,21 +40,8 @@ struct ServiceIds {
     // no ids when there is none or it is broken).
     static const ServiceIds& instance();
 
-    // Makes `ids` instance() for as long as it lives (nesting, reverse order).
-    class Installation {
-    public:
-        explicit Installation(ServiceIds ids);
-        ~Installation();
-        Installation(const Installation&) = delete;
-        Installation& operator=(const Installation&) = delete;
-
-    private:
-        std::unique_ptr<ServiceIds> ids_;
-        const ServiceIds* previous_ = nullptr;
-    };
-
-private:
-    static const ServiceIds*& installed();
+    // Makes ids instance() for as long as it lives (nesting, reverse order).
+    using Installation = engine::Installation<ServiceIds>;
 };
 
 } // namespace hivebreak

@@ -11,7 +11,8 @@ protected:
     AchievementsScreenTest() {
         auto loaded = hivebreak::ServiceIds::loadFile(HB_SOURCE_ASSET_DIR "/Services.json");
         EXPECT_TRUE(loaded.ok()) << (loaded.ok() ? "" : loaded.error().describe());
-        if (loaded) ids = std::make_unique<hivebreak::ServiceIds::Installation>(std::move(loaded.value()));
+        if (loaded) ids = std::make_unique<hivebreak::ServiceIds::Installation>(
+                      std::make_unique<hivebreak::ServiceIds>(std::move(loaded.value())));
     }
     std::unique_ptr<hivebreak::ServiceIds::Installation> ids;
     hivebreak::LocalRecords::Installation records{std::make_unique<hivebreak::LocalRecords>()};

@@ -17,7 +17,8 @@ protected:
     AchievementsTest() {
         auto loaded = hivebreak::ServiceIds::loadFile(HB_SOURCE_ASSET_DIR "/Services.json");
         EXPECT_TRUE(loaded.ok()) << (loaded.ok() ? "" : loaded.error().describe());
-        if (loaded) ids = std::make_unique<hivebreak::ServiceIds::Installation>(std::move(loaded.value()));
+        if (loaded) ids = std::make_unique<hivebreak::ServiceIds::Installation>(
+                      std::make_unique<hivebreak::ServiceIds>(std::move(loaded.value())));
     }
     platform::PreferenceStore::Installation prefs{std::make_unique<platform::PreferenceStore>()};
     hivebreak::LocalRecords::Installation records{std::make_unique<hivebreak::LocalRecords>()};

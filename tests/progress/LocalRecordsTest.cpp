@@ -60,7 +60,7 @@ TEST_F(LocalRecordsTest, AchievementsKeepTheirFirstDateAndListInTheIdsOrder) {
     hivebreak::ServiceIds ids;
     ids.localAchievements = {{"enemies100", "Achievement.Kills100"}, {"Machinegun", "Unlock.Machinegun"},
                              {"Shotgun", "Unlock.Shotgun"}};
-    hivebreak::ServiceIds::Installation installed(std::move(ids));
+    hivebreak::ServiceIds::Installation installed(std::make_unique<hivebreak::ServiceIds>(std::move(ids)));
     {
         LocalRecords r(folder);
         EXPECT_TRUE(r.earn("Machinegun", "2026-11-30"));
